@@ -1,0 +1,162 @@
+#include "core/helpfile.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace vantrel::help {
+
+namespace {
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string escape(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// Escapes a line and turns [[N|text]] into links.
+std::string inlineHtml(std::string_view s)
+{
+    std::string out;
+    while (!s.empty()) {
+        const auto open = s.find("[[");
+        if (open == std::string_view::npos) {
+            out += escape(s);
+            break;
+        }
+        const auto close = s.find("]]", open + 2);
+        if (close == std::string_view::npos) {
+            out += escape(s);
+            break;
+        }
+        out += escape(s.substr(0, open));
+        std::string_view link = s.substr(open + 2, close - open - 2);
+        const auto bar = link.find('|');
+        std::string_view number = link.substr(0, bar);
+        std::string_view text = bar == std::string_view::npos ? number : link.substr(bar + 1);
+        int topic = 0;
+        const auto res = std::from_chars(number.data(), number.data() + number.size(), topic);
+        if (res.ec == std::errc() && res.ptr == number.data() + number.size())
+            out += "<a href=\"topic:" + std::to_string(topic) + "\">" + escape(text) + "</a>";
+        else
+            out += escape(s.substr(open, close + 2 - open));
+        s.remove_prefix(close + 2);
+    }
+    return out;
+}
+
+}  // namespace
+
+Topics Parse(std::string_view text)
+{
+    Topics topics;
+    Topic* current = nullptr;
+    while (!text.empty()) {
+        const auto nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.substr(0, 2) == "//")
+            continue;
+        if (line.substr(0, 7) == "@topic ") {
+            std::string_view rest = trim(line.substr(7));
+            int number = 0;
+            const auto res = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+            if (res.ec != std::errc()) {
+                current = nullptr;
+                continue;
+            }
+            rest = trim(rest.substr(static_cast<size_t>(res.ptr - rest.data())));
+            Topic& t = topics[number];
+            t.title = std::string(rest);
+            t.body.clear();
+            current = &t;
+            continue;
+        }
+        if (current) {
+            current->body += line;
+            current->body += '\n';
+        }
+    }
+    return topics;
+}
+
+std::string TopicHtml(const Topic& topic)
+{
+    std::ostringstream html;
+    html << "<h2>" << escape(topic.title) << "</h2>\n";
+    std::string_view body = topic.body;
+    std::vector<std::string> paragraph;
+    bool inList = false;
+    auto flushParagraph = [&] {
+        if (paragraph.empty())
+            return;
+        html << "<p>";
+        for (size_t i = 0; i < paragraph.size(); ++i)
+            html << (i ? " " : "") << paragraph[i];
+        html << "</p>\n";
+        paragraph.clear();
+    };
+    auto closeList = [&] {
+        if (inList)
+            html << "</ul>\n";
+        inList = false;
+    };
+    while (!body.empty()) {
+        const auto nl = body.find('\n');
+        std::string_view line = trim(body.substr(0, nl));
+        body = nl == std::string_view::npos ? std::string_view() : body.substr(nl + 1);
+        if (line.empty()) {
+            flushParagraph();
+            closeList();
+        } else if (line.substr(0, 3) == "## ") {
+            flushParagraph();
+            closeList();
+            html << "<h3>" << inlineHtml(line.substr(3)) << "</h3>\n";
+        } else if (line.substr(0, 2) == "- ") {
+            flushParagraph();
+            if (!inList)
+                html << "<ul>\n";
+            inList = true;
+            html << "<li>" << inlineHtml(line.substr(2)) << "</li>\n";
+        } else {
+            closeList();
+            paragraph.push_back(inlineHtml(line));
+        }
+    }
+    flushParagraph();
+    closeList();
+    return html.str();
+}
+
+std::string ContentsHtml(const Topics& topics)
+{
+    std::ostringstream html;
+    html << "<h2>Contents</h2>\n<ul>\n";
+    for (const auto& [number, topic] : topics)
+        html << "<li><a href=\"topic:" << number << "\">" << escape(topic.title) << "</a></li>\n";
+    html << "</ul>\n";
+    return html.str();
+}
+
+}  // namespace vantrel::help

@@ -1,0 +1,84 @@
+#include "framework/AppState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace vantrel {
+
+namespace {
+QString withTrailingSeparator(QString path)
+{
+    path = QDir::toNativeSeparators(path);
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path;
+}
+}  // namespace
+
+AppState& AppState::instance()
+{
+    static AppState state;
+    return state;
+}
+
+AppState::AppState() = default;
+
+void AppState::setUnitSystem(const QString& system)
+{
+    unitSystem_ = system.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0
+                      ? QStringLiteral("SI")
+                      : QStringLiteral("US");
+}
+
+void AppState::setDataPath(const QString& path) { dataPath_ = withTrailingSeparator(path); }
+
+void AppState::setProgramPath(const QString& path)
+{
+    QString p = QDir::toNativeSeparators(path);
+    while (p.size() > 1 && p.endsWith(QDir::separator()))
+        p.chop(1);
+    programPath_ = p;
+    if (dataPath_.isEmpty())
+        setDataPath(p);
+}
+
+QString AppState::findDataFile(const QString& name) const
+{
+    if (name.isEmpty())
+        return {};
+    const QString inData = dataPath_ + name;
+    if (QFileInfo(inData).isFile())
+        return inData;
+    const QString inProgram = withTrailingSeparator(programPath_) + name;
+    if (QFileInfo(inProgram).isFile())
+        return inProgram;
+    return {};
+}
+
+QSettings& AppState::settings()
+{
+    if (!settings_)
+        settings_ = std::make_unique<QSettings>(QStringLiteral("Vantrel"), QStringLiteral("Vantrel"));
+    return *settings_;
+}
+
+void AppState::useSettingsFile(const QString& iniPath)
+{
+    settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+}
+
+QString AppState::setting(const QString& key, const QString& fallback) const
+{
+    auto& s = const_cast<AppState*>(this)->settings();
+    return s.value(QStringLiteral("Settings/") + key, fallback).toString();
+}
+
+void AppState::saveSetting(const QString& key, const QString& value)
+{
+    settings().setValue(QStringLiteral("Settings/") + key, value);
+    settings().sync();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,58 @@
+// Program-wide values shared by the main window and the tool windows.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace vantrel {
+
+class AppState {
+public:
+    static AppState& instance();
+
+    // Unit system: "US" or "SI".  IsMetric is true exactly for "SI"; IsUS is its negation.
+    QString unitSystem() const { return unitSystem_; }
+    void setUnitSystem(const QString& system);
+    bool isMetric() const { return unitSystem_ == QLatin1String("SI"); }
+    bool isUS() const { return !isMetric(); }
+
+    // Data folder, always ending in the native separator; program folder without one.
+    QString dataPath() const { return dataPath_; }
+    void setDataPath(const QString& path);
+    QString programPath() const { return programPath_; }
+    void setProgramPath(const QString& path);
+    // A data file: DataPath first, then the program folder.  Empty when neither has it.
+    QString findDataFile(const QString& name) const;
+
+    int helpContextId = 1000;
+    QString tableFile;
+    QString tableSection;
+    QString tableTitle;
+    QString shapeMaterial;
+    QString tubeMaterial;
+    QString tubeShape;
+
+    // True while a script drives the program: no splash, no title animation, dialogs answered
+    // by the script.
+    bool scriptMode = false;
+
+    // The settings store: application "Vantrel", section "Settings"; an INI file when one was
+    // named on the command line.
+    QSettings& settings();
+    void useSettingsFile(const QString& iniPath);
+    QString setting(const QString& key, const QString& fallback) const;
+    void saveSetting(const QString& key, const QString& value);
+
+private:
+    AppState();
+    QString unitSystem_ = QStringLiteral("US");
+    QString dataPath_;
+    QString programPath_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+inline AppState& app() { return AppState::instance(); }
+
+}  // namespace vantrel

@@ -1,0 +1,123 @@
+#include "framework/Dialogs.h"
+
+#include "framework/AppState.h"
+#include "framework/HelpViewer.h"
+#include "framework/Printer.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace vantrel::dialogs {
+
+namespace {
+DialogStandIn* g_standIn = nullptr;
+
+QMessageBox::Icon toQt(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> fileDialog(QWidget* parent, const FileRequest& r, DialogKind kind)
+{
+    if (g_standIn)
+        return g_standIn->dialog(kind, r.title, r.proposed, r.filter);
+    QString folder = r.folder.isEmpty() ? app().dataPath() : r.folder;
+    QFileDialog dlg(parent, r.title, folder, toQtFilter(r.filter));
+    dlg.setAcceptMode(kind == DialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(kind == DialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.proposed.isEmpty())
+        dlg.selectFile(r.proposed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+}  // namespace
+
+void setStandIn(DialogStandIn* standIn) { g_standIn = standIn; }
+
+QString toQtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QStringLiteral(" (") + pattern + QLatin1Char(')');
+        out << desc;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+MsgAnswer message(QWidget* parent, MsgIcon icon, const QString& text, MsgButtons buttons,
+                  const QString& title)
+{
+    if (g_standIn)
+        return g_standIn->message(icon, title, text, buttons);
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+std::optional<QString> openFile(QWidget* parent, const FileRequest& request)
+{
+    return fileDialog(parent, request, DialogKind::Open);
+}
+
+std::optional<QString> saveFile(QWidget* parent, const FileRequest& request)
+{
+    return fileDialog(parent, request, DialogKind::Save);
+}
+
+std::optional<QString> pickFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    if (g_standIn)
+        return g_standIn->dialog(DialogKind::Folder, title, start, QString());
+    const QString dir = QFileDialog::getExistingDirectory(parent, title, start);
+    if (dir.isEmpty())
+        return std::nullopt;
+    return dir;
+}
+
+bool pickPrinter(QWidget* parent, const QString& title)
+{
+    if (g_standIn) {
+        const auto choice = g_standIn->dialog(DialogKind::Printer, title, QString(), QString());
+        return choice && printer::select(*choice);
+    }
+    QPrintDialog dlg(&printer::current(), parent);
+    dlg.setWindowTitle(title);
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void showHelp(int topic)
+{
+    if (g_standIn)
+        g_standIn->help(topic);
+    HelpViewer::showTopic(topic);
+}
+
+}  // namespace vantrel::dialogs

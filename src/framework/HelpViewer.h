@@ -1,0 +1,35 @@
+// The help viewer: one window that shows the topics of the program's help file.
+#pragma once
+
+#include "core/helpfile.h"
+
+#include <QWidget>
+#include <vector>
+
+class QTextBrowser;
+class QUrl;
+
+namespace vantrel {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    // Opens (or brings up) the viewer at a topic; an unknown topic shows the contents page.
+    static void showTopic(int topic);
+    static HelpViewer* existing();
+    int currentTopic() const { return topic_; }
+
+private:
+    HelpViewer();
+    void load();
+    void display(int topic);
+    void go(int topic);  // display and remember for Back
+    void onLink(const QUrl& url);
+
+    QTextBrowser* browser_ = nullptr;
+    help::Topics topics_;
+    int topic_ = 0;
+    std::vector<int> history_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,25 @@
+// The catalogue of windows the menus and tools can open, by object name.  A window is created
+// on first use and brought to the front when opened again while it is open.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vantrel::windows {
+
+using Factory = std::function<QWidget*()>;
+
+void add(const QString& name, Factory factory);
+bool has(const QString& name);
+// The open window of that name, or nullptr.
+QWidget* find(const QString& name);
+// Opens the window, or brings it to the front when it is open.  nullptr for an unknown name.
+QWidget* open(const QString& name);
+// Closes (unloads) the window when it is open.
+void close(const QString& name);
+// Called with every window that open() creates or brings to the front.
+void setActivationObserver(std::function<void(QWidget*)> observer);
+
+}  // namespace vantrel::windows

@@ -1,0 +1,85 @@
+// Vantrel: a desktop engineering handbook.
+#include "automation/ScriptRunner.h"
+#include "framework/AppState.h"
+#include "shell/MainWindow.h"
+#include "tools/registry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QTextStream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Options {
+    const char* script = nullptr;
+    const char* settings = nullptr;
+};
+
+Options parseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--script") == 0)
+            o.script = argv[++i];
+        else if (std::strcmp(argv[i], "--settings") == 0)
+            o.settings = argv[++i];
+    }
+    return o;
+}
+
+bool readScript(const char* path, QStringList& lines)
+{
+    QFile file;
+    const bool ok = std::strcmp(path, "-") == 0 ? file.open(stdin, QIODevice::ReadOnly)
+                                                 : (file.setFileName(QString::fromLocal8Bit(path)),
+                                                    file.open(QIODevice::ReadOnly));
+    if (!ok)
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    lines = text.split(QLatin1Char('\n'));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parseOptions(argc, argv);
+    if (options.script && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrel.svg")));
+
+    vantrel::AppState& state = vantrel::app();
+    state.scriptMode = options.script != nullptr;
+    if (options.settings)
+        state.useSettingsFile(QString::fromLocal8Bit(options.settings));
+
+    QStringList lines;
+    if (options.script && !readScript(options.script, lines)) {
+        std::fprintf(stderr, "vantrel: cannot read the script %s\n", options.script);
+        return 2;
+    }
+
+    vantrel::registerToolWindows();
+    auto* mainWindow = new vantrel::MainWindow;
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow->startUp();
+    mainWindow->show();
+
+    std::unique_ptr<vantrel::ScriptRunner> runner;
+    if (options.script) {
+        runner = std::make_unique<vantrel::ScriptRunner>(lines, mainWindow);
+        runner->start();
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,301 @@
+#include "shell/MainWindow.h"
+
+#include "core/numbers.h"
+#include "framework/AppState.h"
+#include "framework/Dialogs.h"
+#include "framework/ToolWindow.h"
+#include "framework/Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+namespace vantrel {
+
+namespace {
+const QString kProduct = QStringLiteral("Vantrel");
+constexpr double kTwipsPerPixel = 15.0;
+// Defaults of the window's geometry, in twips.
+constexpr double kTop = 0, kLeft = 0, kHeight = 780, kWidth = 7830;
+
+QString finalCaption() { return QStringLiteral("  ") + kProduct; }
+
+// Step n of the title animation: the product name's words spread apart by n blanks.
+QString animatedCaption(int n)
+{
+    const QString gap(n, QLatin1Char(' '));
+    return gap + QLatin1Char(' ') + kProduct.split(QLatin1Char(' ')).join(gap);
+}
+
+double settingNumber(const QString& key, double fallback)
+{
+    const QString text = app().setting(key, QString::number(fallback));
+    const float value = ToNumber(text.toStdString());
+    return (value == 0.0f && text.trimmed() != QLatin1String("0")) ? fallback : value;
+}
+}  // namespace
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("MAINFORM"));
+    setWindowTitle(finalCaption());
+    styleToolWindow(this);
+    auto* client = new QWidget(this);
+    client->setFixedHeight(0);
+    setCentralWidget(client);
+    buildMenus();
+    menuBar()->installEventFilter(this);
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setInterval(4);
+    connect(titleTimer_, &QTimer::timeout, this, [this] {
+        if (titleStep_ <= 1) {
+            titleTimer_->stop();
+            setWindowTitle(finalCaption());
+            return;
+        }
+        setWindowTitle(animatedCaption(--titleStep_));
+    });
+    // The title plays when the window becomes active from another window of the program,
+    // or first shows; not when the person comes back from another application.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus && focus == windowHandle() && (lastFocus_ || !activatedOnce_)) {
+            activatedOnce_ = true;
+            playTitleAnimation();
+        }
+        lastFocus_ = focus;
+    });
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* parents[4] = {};
+    for (const MenuEntry& e : menuCatalogue()) {
+        QString caption = QString::fromUtf8(e.caption);
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString name = QString::fromLatin1(e.name);
+        QAction* action = nullptr;
+        if (e.kind == MenuKind::Submenu) {
+            QMenu* menu = e.level == 0 ? menuBar()->addMenu(caption) : parents[e.level - 1]->addMenu(caption);
+            menu->setObjectName(name);
+            action = menu->menuAction();
+            parents[e.level] = menu;
+        } else {
+            action = parents[e.level - 1]->addAction(caption);
+            const MenuEntry* entry = &e;
+            connect(action, &QAction::triggered, this, [this, entry] { runEntry(*entry); });
+        }
+        action->setObjectName(name);
+        actions_.insert(name, action);
+    }
+    actions_.value(QStringLiteral("SI_Metric"))->setCheckable(true);
+    actions_.value(QStringLiteral("Imperial"))->setCheckable(true);
+    actions_.value(QStringLiteral("divider"))->setEnabled(false);
+    refreshEnabled();
+}
+
+void MainWindow::refreshEnabled()
+{
+    // Commands whose window is not part of this build stay disabled.
+    static const QStringList notYet = {QStringLiteral("Set_Path"), QStringLiteral("About")};
+    for (const MenuEntry& e : menuCatalogue()) {
+        QAction* action = actions_.value(QString::fromLatin1(e.name));
+        switch (e.kind) {
+        case MenuKind::Window:
+        case MenuKind::Table:
+        case MenuKind::TwoTable:
+        case MenuKind::Shape:
+            action->setEnabled(windows::has(QString::fromLatin1(e.window)));
+            break;
+        case MenuKind::Command:
+            action->setEnabled(!notYet.contains(QString::fromLatin1(e.name)));
+            break;
+        case MenuKind::Divider:
+            action->setEnabled(false);
+            break;
+        case MenuKind::Submenu:
+            break;
+        }
+    }
+}
+
+void MainWindow::startUp()
+{
+    applyGeometry(settingNumber(QStringLiteral("Top"), kTop), settingNumber(QStringLiteral("Left"), kLeft),
+                  settingNumber(QStringLiteral("Height"), kHeight), settingNumber(QStringLiteral("Width"), kWidth));
+    QString program = QCoreApplication::applicationDirPath();
+    app().setProgramPath(program);
+    const QString dataPath = app().setting(QStringLiteral("Data Path"), QString());
+    app().setDataPath(!dataPath.isEmpty() && QDir(dataPath).exists() ? dataPath : app().programPath());
+    app().setUnitSystem(app().setting(QStringLiteral("Units"), QStringLiteral("US")));
+    applyUnitState();
+    app().helpContextId = 1000;
+    setWindowTitle(finalCaption());
+}
+
+void MainWindow::applyGeometry(double top, double left, double height, double width)
+{
+    const auto px = [](double twips) { return static_cast<int>(SafeRound(twips / kTwipsPerPixel)); };
+    const int menuHeight = menuBar()->sizeHint().height();
+    int w = std::max(px(width), menuBar()->minimumSizeHint().width());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        w = std::min(w, screen->availableGeometry().width());
+    Q_UNUSED(height);  // the bar is always as tall as its menu bar
+    setFixedHeight(menuHeight);
+    resize(w, menuHeight);
+    move(px(left), px(top));
+}
+
+void MainWindow::resetGeometry() { applyGeometry(kTop, kLeft, kHeight, kWidth); }
+
+void MainWindow::saveGeometry()
+{
+    const auto twips = [](int px) { return QString::fromStdString(GeneralText(static_cast<float>(px * kTwipsPerPixel))); };
+    if (isMinimized() || isMaximized()) {
+        app().saveSetting(QStringLiteral("Height"), QStringLiteral("780"));
+        app().saveSetting(QStringLiteral("Width"), QStringLiteral("7830"));
+        app().saveSetting(QStringLiteral("Top"), QStringLiteral("0"));
+        app().saveSetting(QStringLiteral("Left"), QStringLiteral("0"));
+        return;
+    }
+    const QRect frame = frameGeometry();
+    app().saveSetting(QStringLiteral("Height"), twips(frame.height()));
+    app().saveSetting(QStringLiteral("Width"), twips(frame.width()));
+    app().saveSetting(QStringLiteral("Top"), twips(frame.top()));
+    app().saveSetting(QStringLiteral("Left"), twips(frame.left()));
+}
+
+void MainWindow::switchUnits(const QString& system)
+{
+    app().setUnitSystem(system);
+    app().saveSetting(QStringLiteral("Units"), app().unitSystem());
+    applyUnitState();
+}
+
+void MainWindow::applyUnitState()
+{
+    const bool metric = app().isMetric();
+    actions_.value(QStringLiteral("SI_Metric"))->setChecked(metric);
+    actions_.value(QStringLiteral("Imperial"))->setChecked(!metric);
+    for (const MenuEntry& e : menuCatalogue()) {
+        if (e.visibility == MenuVisibility::Always)
+            continue;
+        actions_.value(QString::fromLatin1(e.name))
+            ->setVisible((e.visibility == MenuVisibility::SIOnly) == metric);
+    }
+}
+
+void MainWindow::runEntry(const MenuEntry& e)
+{
+    const QString window = QString::fromLatin1(e.window);
+    switch (e.kind) {
+    case MenuKind::Window:
+        windows::open(window);
+        break;
+    case MenuKind::Table:
+    case MenuKind::TwoTable:
+        windows::close(window);
+        app().tableFile = QString::fromUtf8(app().isMetric() ? e.siFile : e.usFile);
+        app().helpContextId = e.helpTopic;
+        windows::open(window);
+        break;
+    case MenuKind::Shape:
+        windows::close(window);
+        windows::open(window);
+        break;
+    case MenuKind::Command:
+        runCommand(QString::fromLatin1(e.name));
+        break;
+    case MenuKind::Submenu:
+    case MenuKind::Divider:
+        break;
+    }
+}
+
+void MainWindow::runCommand(const QString& name)
+{
+    if (name == QLatin1String("SI_Metric")) {
+        switchUnits(QStringLiteral("SI"));
+    } else if (name == QLatin1String("Imperial")) {
+        switchUnits(QStringLiteral("US"));
+    } else if (name == QLatin1String("mnu_set_printer")) {
+        dialogs::pickPrinter(this, QStringLiteral("Select Printer"));
+    } else if (name == QLatin1String("Exit")) {
+        close();
+    } else if (name == QLatin1String("calc")) {
+        startCalculator();
+    } else if (name == QLatin1String("Index")) {
+        app().helpContextId = 1000;
+        dialogs::showHelp(1000);
+    }
+}
+
+void MainWindow::startCalculator()
+{
+    static const char* const candidates[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc",
+                                             "qalculate-gtk", "qalculate-qt", "speedcrunch", "xcalc"};
+    for (const char* program : candidates) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return;
+    }
+    dialogs::message(this, MsgIcon::Information,
+                     tr("No desktop calculator was found on this computer.\n"
+                        "Install one (for example gnome-calculator or kcalc) to use this command."));
+}
+
+void MainWindow::playTitleAnimation()
+{
+    app().helpContextId = 1000;
+    if (app().scriptMode) {
+        setWindowTitle(finalCaption());
+        return;
+    }
+    titleStep_ = 51;
+    titleTimer_->start();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!menuBar()->actionAt(mouse->position().toPoint())) {
+            resetGeometry();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    resetGeometry();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        dialogs::showHelp(1000);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveGeometry();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,52 @@
+// The main window: a thin bar with the title and the menu catalogue of every tool.
+#pragma once
+
+#include "shell/MenuCatalogue.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace vantrel {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    // Read settings, set the folders and unit system, before the window is first shown.
+    void startUp();
+    // Sets the unit system for the whole program and updates check marks and visibility.
+    void switchUnits(const QString& system);
+    void resetGeometry();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void buildMenus();
+    void runEntry(const MenuEntry& entry);
+    void runCommand(const QString& name);
+    void applyUnitState();
+    void refreshEnabled();
+    void playTitleAnimation();
+    void startCalculator();
+    void applyGeometry(double top, double left, double height, double width);
+    void saveGeometry();
+
+    QHash<QString, QAction*> actions_;
+    QTimer* titleTimer_ = nullptr;
+    int titleStep_ = 0;
+    QPointer<QWindow> lastFocus_;
+    bool activatedOnce_ = false;
+};
+
+}  // namespace vantrel

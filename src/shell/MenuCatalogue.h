@@ -1,0 +1,36 @@
+// The main window's menu tree: every tool of the program as one command.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vantrel {
+
+enum class MenuKind {
+    Submenu,   // holds the entries of the next level that follow it
+    Command,   // handled by the main window itself (units, printer, exit, help ...)
+    Window,    // opens a tool window
+    Table,     // shows a table file in the table viewer
+    TwoTable,  // shows a table file in the two-table viewer
+    Shape,     // opens a structural shape window
+    Divider,   // a disabled separator entry
+};
+
+enum class MenuVisibility { Always, USOnly, SIOnly };
+
+struct MenuEntry {
+    int level;
+    const char* caption;
+    const char* name;
+    MenuKind kind;
+    const char* window;   // the window opened, for Window, Table, TwoTable and Shape entries
+    const char* usFile;   // table file in U.S. units
+    const char* siFile;   // table file in SI units
+    int helpTopic;        // help topic of a table
+    MenuVisibility visibility;
+};
+
+std::span<const MenuEntry> menuCatalogue();
+const MenuEntry* findMenuEntry(std::string_view name);
+
+}  // namespace vantrel

@@ -1,0 +1,199 @@
+#include "tools/mechanical/PowerTorqueWindow.h"
+
+#include "core/power_torque.h"
+#include "framework/AppState.h"
+#include "framework/Form.h"
+#include "framework/Fraction.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace vantrel {
+
+namespace {
+
+// A shaft seen end-on with a force F acting at radius r.
+void paintForceAtRadius(QPainter& p, const QRect& area)
+{
+    const QPalette pal;
+    const QColor ink = pal.color(QPalette::WindowText);
+    const QColor accent = pal.color(QPalette::Highlight);
+    const double s = std::min(area.width(), area.height()) / 100.0;
+    const QPointF c(area.width() * 0.38, area.height() * 0.55);
+    const double R = 30 * s;
+    p.setPen(QPen(ink, 1.5 * s / 1.2));
+    p.setBrush(pal.color(QPalette::Button));
+    p.drawEllipse(c, R, R);
+    p.setBrush(ink);
+    p.drawEllipse(c, 2.5 * s, 2.5 * s);
+    // radius to the top of the circle
+    const QPointF top(c.x(), c.y() - R);
+    p.setPen(QPen(ink, 1.2 * s, Qt::DashLine));
+    p.drawLine(c, top);
+    // force: tangent arrow at the top, pointing right
+    const QPointF tip(c.x() + 45 * s, top.y());
+    p.setPen(QPen(accent, 2.2 * s));
+    p.drawLine(top, tip - QPointF(6 * s, 0));
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - QPointF(9 * s, 4.5 * s));
+    head.lineTo(tip - QPointF(9 * s, -4.5 * s));
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawPath(head);
+    // rotation arrow
+    p.setPen(QPen(ink, 1.2 * s));
+    p.setBrush(Qt::NoBrush);
+    const QRectF arc(c.x() - R - 8 * s, c.y() - R - 8 * s, 2 * (R + 8 * s), 2 * (R + 8 * s));
+    p.drawArc(arc, 200 * 16, 100 * 16);
+    QFont f = p.font();
+    f.setItalic(true);
+    f.setPixelSize(static_cast<int>(13 * s));
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(QPointF(tip.x() - 4 * s, tip.y() - 7 * s), QStringLiteral("F"));
+    p.drawText(QPointF(c.x() + 5 * s, c.y() - R / 2), QStringLiteral("r"));
+}
+
+}  // namespace
+
+PowerTorqueWindow::PowerTorqueWindow()
+    : ToolWindow(QStringLiteral("HP_TORQUE"), QStringLiteral(" Power and Torque"), 1510)
+{
+    auto* values = new QGroupBox(tr("Values"), this);
+    Form form(this);
+    const auto boxes = form.add({
+        {"FORCE", "Label7", "Force (lb)", "Force (N)"},
+        {"RADIUS", "txtRadius", "Radius (in)", "Radius (m)"},
+        {"TORQUE", "txtTorque", "Torque (in-lb)", "Torque (N-m)"},
+        {"RPM", "txtRPM", "RPM", "RPM"},
+        {"HP", "txtHP", "Power (hp)", "Power (W)"},
+    });
+    force_ = boxes[0];
+    radius_ = boxes[1];
+    torque_ = boxes[2];
+    rpm_ = boxes[3];
+    power_ = boxes[4];
+    auto* valuesLayout = new QVBoxLayout(values);
+    valuesLayout->addLayout(form.grid());
+    valuesLayout->addWidget(new PictureBox(QStringLiteral("Picture1"), QSize(180, 120),
+                                           paintForceAtRadius, values),
+                            0, Qt::AlignHCenter);
+    valuesLayout->addStretch(1);
+
+    onEnter(rpm_, EnterForm::CalculateThenTab, [this] { rpmEntered(); });
+    onEnter(power_, EnterForm::CalculateThenTab, [this] { powerEntered(); });
+    onEnter(torque_, EnterForm::CalculateThenTab, [this] { torqueEntered(); });
+    onEnter(radius_, EnterForm::CalculateThenTab, [this] { radiusEntered(); });
+    onEnter(force_, EnterForm::CalculateThenTab, [this] { forceEntered(); });
+
+    auto* formulas = new QGroupBox(tr("Formulas"), this);
+    const bool metric = app().isMetric();
+    auto* formulasLayout = new QVBoxLayout(formulas);
+    formulasLayout->setSpacing(10);
+    formulasLayout->addWidget(makeLabel(formulas, "Label1", QStringLiteral("M  =  F  x  r")));
+    formulasLayout->addLayout(stackedFraction(
+        makeLabel(formulas, "Label4", QStringLiteral("M  =")),
+        makeLabel(formulas, "Label5", metric ? QStringLiteral("P  x  9.55") : QStringLiteral("P  x  63025")),
+        makeLabel(formulas, "Label6", QStringLiteral("RPM"))));
+    formulasLayout->addLayout(stackedFraction(
+        makeLabel(formulas, "Label12", QStringLiteral("P  =")),
+        makeLabel(formulas, "Label13", QStringLiteral("F  x  r  x  RPM")),
+        makeLabel(formulas, "Label14", metric ? QStringLiteral("9.55") : QStringLiteral("63025"))));
+    formulasLayout->addSpacing(6);
+    formulasLayout->addWidget(makeLabel(formulas, "Label15", QStringLiteral("Where:")));
+    for (const auto& [name, us, si] : {
+             std::tuple{"Label16", "F  =  Force (lb)", "F  =  Force (N)"},
+             std::tuple{"Label17", "r  =  Radius (in)", "r  =  Radius (m)"},
+             std::tuple{"Label18", "M  =  Torque (in-lb)", "M  =  Torque (N-m)"},
+             std::tuple{"Label2", "P  =  Power (hp)", "P  =  Power (W)"},
+         }) {
+        QLabel* where = makeLabel(formulas, name, byUnits(QString::fromLatin1(us), QString::fromLatin1(si)));
+        where->setIndent(fontMetrics().horizontalAdvance(QLatin1Char('M')));
+        formulasLayout->addWidget(where);
+    }
+    formulasLayout->addStretch(1);
+
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(values, 3);
+    panels->addWidget(formulas, 2);
+
+    QLabel* note = makeLabel(this, "Label3",
+                             QStringLiteral("Enter data and press <ENTER> to force a recalculation."));
+    note->setTextFormat(Qt::PlainText);
+
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    root->addLayout(panels);
+    root->addWidget(note);
+    root->addLayout(buttonRow({makeButton(QStringLiteral("Command3"), StdButton::Help),
+                               makeButton(QStringLiteral("Command1"), StdButton::Print),
+                               makeButton(QStringLiteral("Command2"), StdButton::Exit)}));
+    styleToolWindow(this);
+}
+
+// Power from the torque and speed boxes, in the window's display pattern.
+void PowerTorqueWindow::powerFromTorque()
+{
+    const bool metric = app().isMetric();
+    writeNumber(power_, power::FromTorque(readNumber(torque_), readNumber(rpm_), metric),
+                metric ? "#.#" : "0.00");
+}
+
+void PowerTorqueWindow::forceFromTorque(const char* usPattern, const char* siPattern)
+{
+    const float force = readNumber(torque_) / readNumber(radius_);
+    writeNumber(force_, force, app().isMetric() ? siPattern : usPattern);
+}
+
+void PowerTorqueWindow::torqueFromForce()
+{
+    writeGeneral(torque_, readNumber(force_) * readNumber(radius_));
+    powerFromTorque();
+}
+
+void PowerTorqueWindow::rpmEntered()
+{
+    if (readNumber(torque_) * readNumber(rpm_) > 0)
+        powerFromTorque();
+}
+
+void PowerTorqueWindow::powerEntered()
+{
+    if (readNumber(rpm_) > 0) {
+        const bool metric = app().isMetric();
+        writeNumber(torque_, power::TorqueFromPower(readNumber(power_), readNumber(rpm_), metric), "0.00");
+        if (readNumber(radius_) > 0)
+            forceFromTorque("0.00", "#.##");
+    }
+}
+
+void PowerTorqueWindow::torqueEntered()
+{
+    if (readNumber(torque_) * readNumber(rpm_) > 0)
+        powerFromTorque();
+    if (readNumber(radius_) > 0)
+        forceFromTorque("0.00", "#.##");
+}
+
+void PowerTorqueWindow::radiusEntered()
+{
+    if (readNumber(force_) > 0)
+        torqueFromForce();
+    else if (readNumber(radius_) > 0)
+        forceFromTorque("#.#", "#.##");
+}
+
+void PowerTorqueWindow::forceEntered()
+{
+    if (readNumber(force_) * readNumber(radius_) > 0)
+        torqueFromForce();
+}
+
+}  // namespace vantrel
