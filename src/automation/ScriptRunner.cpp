@@ -299,11 +299,10 @@ void ScriptRunner::execute(const QString& line)
             if (w->objectName() == name && w->isVisible())
                 found = w;
         }
-        if (!found || !isTrackedWindow(found))
+        if (!found)
             throw ScriptError{QStringLiteral("no open window %1").arg(name)};
-        if (!stack_.contains(found))
-            stack_.append(found);
-        makeCurrent(found);
+        stack_.removeAll(found);
+        stack_.append(found);
     } else if (command == QLatin1String("set")) {
         QWidget* w = widgetControl(name);
         focusOn(w);

@@ -1,0 +1,36 @@
+#include "core/helpfile.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::help;
+
+TEST(HelpFile, ParsesTopicsByNumberAndSkipsComments)
+{
+    const Topics t = Parse("// comment\nstray line\n@topic 1510 Power and Torque\r\nLine one\n"
+                           "// not part\n@topic  20   Second\nbody\n@topic x bad\nlost\n");
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t.at(1510).title, "Power and Torque");
+    EXPECT_EQ(t.at(1510).body, "Line one\n");
+    EXPECT_EQ(t.at(20).title, "Second");
+    EXPECT_EQ(t.at(20).body, "body\n");
+}
+
+TEST(HelpFile, RendersParagraphsListsHeadingsAndLinks)
+{
+    const std::string html =
+        TopicHtml({"A <b>", "first\nsecond\n\n## Head\n- item [[1000|Main & co]]\n- [[x|bad]] [[7]]\nend"});
+    EXPECT_NE(html.find("<h2>A &lt;b&gt;</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<p>first second</p>"), std::string::npos);
+    EXPECT_NE(html.find("<h3>Head</h3>"), std::string::npos);
+    EXPECT_NE(html.find("<li>item <a href=\"topic:1000\">Main &amp; co</a></li>"), std::string::npos);
+    EXPECT_NE(html.find("[[x|bad]]"), std::string::npos);  // not a topic number: shown as text
+    EXPECT_NE(html.find("<a href=\"topic:7\">7</a>"), std::string::npos);
+    EXPECT_NE(html.find("</ul>\n<p>end</p>"), std::string::npos);
+}
+
+TEST(HelpFile, UnterminatedLinkAndEmptyInputAreSafe)
+{
+    EXPECT_TRUE(Parse("").empty());
+    EXPECT_NE(TopicHtml({"t", "open [[12 never closed"}).find("[[12 never closed"), std::string::npos);
+    EXPECT_NE(ContentsHtml(Parse("@topic 5 Five\n")).find("topic:5"), std::string::npos);
+}
