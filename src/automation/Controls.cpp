@@ -17,7 +17,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
-#include <QtCharts/QChartView>
 
 namespace vantrel::controls {
 
@@ -69,8 +68,6 @@ QString kind(const QObject* c)
         return QStringLiteral("updown");
     if (qobject_cast<const QScrollBar*>(c))
         return QStringLiteral("scrollbar");
-    if (qobject_cast<const QChartView*>(c))
-        return QStringLiteral("chart");
     if (qobject_cast<const QGroupBox*>(c) || qobject_cast<const QFrame*>(c))
         return QStringLiteral("frame");
     return QStringLiteral("other");

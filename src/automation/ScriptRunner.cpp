@@ -1,6 +1,7 @@
 #include "automation/ScriptRunner.h"
 
 #include "automation/Controls.h"
+#include "automation/Input.h"
 #include "framework/AppState.h"
 #include "framework/Windows.h"
 
@@ -21,7 +22,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -321,18 +321,18 @@ void ScriptRunner::execute(const QString& line)
     } else if (command == QLatin1String("type")) {
         QWidget* w = widgetControl(name);
         focusOn(w);
-        QTest::keyClicks(w, text);
+        input::keyClicks(w, text);
     } else if (command == QLatin1String("enter")) {
         QWidget* w = widgetControl(name);
         focusOn(w);
-        QTest::keyClick(w, Qt::Key_Return);
+        input::keyClick(w, Qt::Key_Return);
     } else if (command == QLatin1String("key")) {
         QWidget* w = widgetControl(name);
         const QKeySequence seq = QKeySequence::fromString(text, QKeySequence::PortableText);
         if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown)
             throw ScriptError{QStringLiteral("unknown key %1").arg(text)};
         focusOn(w);
-        QTest::keyClick(w, seq[0].key(), seq[0].keyboardModifiers());
+        input::keyClick(w, seq[0].key(), seq[0].keyboardModifiers());
     } else if (command == QLatin1String("click")) {
         QObject* c = control(name);
         if (auto* a = qobject_cast<QAction*>(c)) {
@@ -341,9 +341,9 @@ void ScriptRunner::execute(const QString& line)
         } else {
             auto* w = static_cast<QWidget*>(c);
             if (w->isWindow())
-                QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, w->height() - 2));
+                input::mouseClick(w, Qt::LeftButton, QPoint(2, w->height() - 2));
             else if (w->isEnabled())
-                QTest::mouseClick(w, Qt::LeftButton);
+                input::mouseClick(w, Qt::LeftButton);
         }
     } else if (command == QLatin1String("check")) {
         auto* box = qobject_cast<QAbstractButton*>(widgetControl(name));
@@ -393,10 +393,10 @@ void ScriptRunner::execute(const QString& line)
         v->setCurrentIndex(index);
     } else if (command == QLatin1String("dblclick")) {
         QWidget* w = widgetControl(name);
-        QTest::mouseDClick(w, Qt::LeftButton);
+        input::mouseDoubleClick(w);
     } else if (command == QLatin1String("rclick")) {
         QWidget* w = widgetControl(name);
-        QTest::mouseClick(w, Qt::RightButton);
+        input::mouseClick(w, Qt::RightButton);
     } else if (command == QLatin1String("close")) {
         if (QWidget* w = currentWindow())
             w->close();
