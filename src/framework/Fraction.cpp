@@ -40,7 +40,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (painter_)
-        painter_(p, rect());
+        painter_(p, *this);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -18,7 +18,8 @@ QGridLayout* stackedFraction(QLabel* lhs, QLabel* numerator, QLabel* denominator
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    using Painter = std::function<void(QPainter&, const QRect&)>;
+    // Draws on the box; the box gives its size and palette (follows the colour scheme).
+    using Painter = std::function<void(QPainter&, const QWidget&)>;
     PictureBox(const QString& name, QSize size, Painter painter, QWidget* parent);
 
 signals:

@@ -32,6 +32,13 @@ void add(const QString& name, Factory factory) { factories().insert(name, std::m
 
 bool has(const QString& name) { return factories().contains(name); }
 
+QStringList names()
+{
+    QStringList list = factories().keys();
+    list.sort();
+    return list;
+}
+
 QWidget* find(const QString& name)
 {
     const auto tops = QApplication::topLevelWidgets();

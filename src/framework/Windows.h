@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -13,6 +14,8 @@ using Factory = std::function<QWidget*()>;
 
 void add(const QString& name, Factory factory);
 bool has(const QString& name);
+// Every window name in the catalogue, sorted.
+QStringList names();
 // The open window of that name, or nullptr.
 QWidget* find(const QString& name);
 // Opens the window, or brings it to the front when it is open.  nullptr for an unknown name.

@@ -12,15 +12,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace vantrel {
 
 namespace {
 
 // A shaft seen end-on with a force F acting at radius r.
-void paintForceAtRadius(QPainter& p, const QRect& area)
+void paintForceAtRadius(QPainter& p, const QWidget& box)
 {
-    const QPalette pal;
+    const QPalette& pal = box.palette();
+    const QRect area = box.rect();
     const QColor ink = pal.color(QPalette::WindowText);
     const QColor accent = pal.color(QPalette::Highlight);
     const double s = std::min(area.width(), area.height()) / 100.0;
@@ -52,6 +54,19 @@ void paintForceAtRadius(QPainter& p, const QRect& area)
     p.setBrush(Qt::NoBrush);
     const QRectF arc(c.x() - R - 8 * s, c.y() - R - 8 * s, 2 * (R + 8 * s), 2 * (R + 8 * s));
     p.drawArc(arc, 200 * 16, 100 * 16);
+    // its arrow head at the 200 degree end, pointing clockwise like the moment of F
+    const double a = 200.0 * M_PI / 180.0, rr = R + 8 * s;
+    const QPointF end(c.x() + rr * std::cos(a), c.y() - rr * std::sin(a));
+    const QPointF dir(std::sin(a), std::cos(a));  // clockwise, in screen coordinates
+    const QPointF normal(std::cos(a), -std::sin(a));
+    QPainterPath turn;
+    turn.moveTo(end + dir * (4 * s));
+    turn.lineTo(end - dir * (5 * s) + normal * (4 * s));
+    turn.lineTo(end - dir * (5 * s) - normal * (4 * s));
+    turn.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(turn);
     QFont f = p.font();
     f.setItalic(true);
     f.setPixelSize(static_cast<int>(13 * s));

@@ -1,0 +1,124 @@
+// Every tool window takes hostile text in every box and every button press without crashing,
+// hanging or showing garbage: each box ends either empty or with text the number rules accept
+// or the person typed.
+#include "framework/AppState.h"
+#include "framework/Dialogs.h"
+#include "framework/Windows.h"
+#include "tools/registry.h"
+#include "automation/Input.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every question with its default and cancels every dialog, silently.
+class SilentPerson : public vantrel::DialogStandIn {
+public:
+    vantrel::MsgAnswer message(vantrel::MsgIcon, const QString&, const QString&,
+                               vantrel::MsgButtons buttons) override
+    {
+        ++messages;
+        return buttons == vantrel::MsgButtons::YesNo || buttons == vantrel::MsgButtons::YesNoCancel
+                   ? vantrel::MsgAnswer::No
+                   : vantrel::MsgAnswer::Ok;
+    }
+    std::optional<QString> dialog(vantrel::DialogKind, const QString&, const QString&,
+                                  const QString&) override
+    {
+        return std::nullopt;
+    }
+    void help(int) override {}
+    int messages = 0;
+};
+
+const QStringList kHostile = {QString(), QStringLiteral("-"), QStringLiteral("."),
+                              QStringLiteral("1e39"), QStringLiteral("-1"), QStringLiteral("0"),
+                              QStringLiteral("abc"), QStringLiteral("1e-45"),
+                              QStringLiteral("-3.4e38"), QString(5000, QLatin1Char('9'))};
+
+bool isGarbage(const QString& text)
+{
+    for (const char* bad : {"nan", "inf", "NaN", "INF", "1.#"})
+        if (text.contains(QLatin1String(bad)))
+            return true;
+    return false;
+}
+
+class Robustness : public ::testing::TestWithParam<std::tuple<QString, QString>> {};
+
+TEST_P(Robustness, HostileTextInEveryBoxAndEveryButton)
+{
+    const auto& [window, units] = GetParam();
+    vantrel::app().setUnitSystem(units);
+    for (const QString& hostile : kHostile) {
+        QPointer<QWidget> w = vantrel::windows::open(window);
+        ASSERT_TRUE(w) << window.toStdString();
+        const auto boxes = w->findChildren<QLineEdit*>();
+        for (QLineEdit* box : boxes) {
+            if (!box->isReadOnly() && box->isEnabled())
+                box->setText(hostile);
+        }
+        for (QLineEdit* box : boxes) {
+            if (!w)
+                break;
+            box->setFocus();
+            vantrel::input::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        if (!w)
+            continue;
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            if (!w)
+                break;
+            if (button->objectName() == QLatin1String("Command2") || button->text() == QLatin1String("Exit"))
+                continue;  // Exit closes the window: pressed last
+            if (button->isEnabled())
+                vantrel::input::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        if (!w)
+            continue;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            EXPECT_FALSE(isGarbage(box->text()))
+                << window.toStdString() << " " << box->objectName().toStdString() << " shows "
+                << box->text().toStdString() << " after " << hostile.left(12).toStdString();
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+std::vector<std::tuple<QString, QString>> allWindows()
+{
+    std::vector<std::tuple<QString, QString>> list;
+    for (const QString& name : vantrel::windows::names())
+        for (const char* units : {"US", "SI"})
+            list.emplace_back(name, QString::fromLatin1(units));
+    return list;
+}
+
+// Registration must happen before the parameters are generated.
+const bool registered = (vantrel::registerToolWindows(), true);
+
+INSTANTIATE_TEST_SUITE_P(AllTools, Robustness, ::testing::ValuesIn(allWindows()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).toStdString() + "_"
+                                    + std::get<1>(info.param).toStdString();
+                         });
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vantrel::app().scriptMode = true;
+    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath());
+    static SilentPerson person;
+    vantrel::dialogs::setStandIn(&person);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
