@@ -2,6 +2,7 @@
 #include "automation/ScriptRunner.h"
 #include "framework/AppState.h"
 #include "shell/MainWindow.h"
+#include "shell/Splash.h"
 #include "tools/registry.h"
 
 #include <QApplication>
@@ -74,6 +75,10 @@ int main(int argc, char** argv)
     auto* mainWindow = new vantrel::MainWindow;
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->startUp();
+    if (!state.scriptMode) {
+        vantrel::Splash splash(false);
+        splash.exec();
+    }
     mainWindow->show();
 
     std::unique_ptr<vantrel::ScriptRunner> runner;

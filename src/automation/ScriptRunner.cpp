@@ -100,12 +100,14 @@ ScriptRunner::ScriptRunner(QStringList lines, QWidget* mainWindow)
     qApp->installEventFilter(this);
     dialogs::setStandIn(this);
     windows::setActivationObserver([this](QWidget* w) { makeCurrent(w); });
+    windows::setQuitHandler([this] { finish(status_); });
 }
 
 ScriptRunner::~ScriptRunner()
 {
     dialogs::setStandIn(nullptr);
     windows::setActivationObserver({});
+    windows::setQuitHandler({});
 }
 
 void ScriptRunner::start() { schedule(); }
@@ -130,16 +132,28 @@ void ScriptRunner::step()
             line.chop(1);
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
             continue;
-        waitMs_ = 0;
+        if (line.startsWith(QLatin1String("wait "))) {
+            bool ok = false;
+            const int ms = line.mid(5).toInt(&ok);
+            if (ok && ms >= 0) {
+                schedule(ms);
+                return;
+            }
+        }
+        // The next line is due when this command returns, or as soon as it opens a modal
+        // window: that window's own event loop then carries on with the script.
+        const int id = ++commandCount_;
+        awaiting_ = id;
         try {
             execute(line);
         } catch (const ScriptError& e) {
             print(QStringLiteral("error: line %1: %2").arg(next_).arg(e.what));
             finish(2);
-            return;
         }
-        if (!finished_)
-            schedule(waitMs_);
+        if (awaiting_ == id) {
+            awaiting_ = 0;
+            schedule();
+        }
         return;
     }
     finish(status_);
@@ -165,6 +179,10 @@ bool ScriptRunner::eventFilter(QObject* watched, QEvent* event)
         if (isTrackedWindow(w) && w != main_ && !stack_.contains(w)) {
             print(QStringLiteral("opened: ") + w->objectName());
             stack_.append(w);
+        }
+        if (w->isWindow() && w->isModal() && awaiting_ != 0) {
+            awaiting_ = 0;
+            schedule();
         }
     } else if ((event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
                && watched->isWidgetType()) {
@@ -504,11 +522,7 @@ void ScriptRunner::execute(const QString& line)
         if (!currentWindow()->grab().save(rest, "PNG"))
             qWarning("screenshot: could not write %s", qPrintable(rest));
     } else if (command == QLatin1String("wait")) {
-        bool ok = false;
-        const int ms = rest.toInt(&ok);
-        if (!ok || ms < 0)
-            throw ScriptError{QStringLiteral("wait takes milliseconds")};
-        waitMs_ = ms;
+        throw ScriptError{QStringLiteral("wait takes milliseconds")};  // a valid wait never gets here
     } else {
         throw ScriptError{QStringLiteral("unknown command %1").arg(command)};
     }

@@ -52,8 +52,9 @@ private:
     QStringList lines_;
     int next_ = 0;
     int status_ = 0;
+    int commandCount_ = 0;
+    int awaiting_ = 0;  // the command whose next line is not yet scheduled
     bool finished_ = false;
-    int waitMs_ = 0;
     QPointer<QWidget> main_;
     QList<QPointer<QWidget>> stack_;  // open windows, the current one last
     std::deque<MsgAnswer> answers_;

@@ -27,9 +27,8 @@ AppState::AppState() = default;
 
 void AppState::setUnitSystem(const QString& system)
 {
-    unitSystem_ = system.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0
-                      ? QStringLiteral("SI")
-                      : QStringLiteral("US");
+    // Only "SI" itself selects SI units; any other text (even "si") counts as U.S.
+    unitSystem_ = system == QLatin1String("SI") ? QStringLiteral("SI") : QStringLiteral("US");
 }
 
 void AppState::setDataPath(const QString& path) { dataPath_ = withTrailingSeparator(path); }
@@ -40,8 +39,6 @@ void AppState::setProgramPath(const QString& path)
     while (p.size() > 1 && p.endsWith(QDir::separator()))
         p.chop(1);
     programPath_ = p;
-    if (dataPath_.isEmpty())
-        setDataPath(p);
 }
 
 QString AppState::findDataFile(const QString& name) const

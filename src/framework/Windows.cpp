@@ -26,6 +26,24 @@ QWidget* activated(QWidget* w)
 }
 }  // namespace
 
+std::function<void()>& quitHandler()
+{
+    static std::function<void()> fn;
+    return fn;
+}
+
+void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
+
+void quitProgram()
+{
+    if (quitHandler()) {
+        quitHandler()();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
 void setActivationObserver(std::function<void(QWidget*)> fn) { observer() = std::move(fn); }
 
 void add(const QString& name, Factory factory) { factories().insert(name, std::move(factory)); }

@@ -22,6 +22,10 @@ QWidget* find(const QString& name);
 QWidget* open(const QString& name);
 // Closes (unloads) the window when it is open.
 void close(const QString& name);
+// Ends the program at once, closing every window.
+void quitProgram();
+// Script mode ends the program its own way (it keeps the script's exit status).
+void setQuitHandler(std::function<void()> handler);
 // Called with every window that open() creates or brings to the front.
 void setActivationObserver(std::function<void(QWidget*)> observer);
 

@@ -1,16 +1,23 @@
 #include "shell/MainWindow.h"
 
+#include "shell/DataPathDialog.h"
+#include "shell/Splash.h"
+
 #include "core/numbers.h"
+#include "core/startup_file.h"
 #include "framework/AppState.h"
 #include "framework/Dialogs.h"
 #include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 
 #include <QAction>
+#include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -41,8 +48,12 @@ QString animatedCaption(int n)
 double settingNumber(const QString& key, double fallback)
 {
     const QString text = app().setting(key, QString::number(fallback));
+    // Text that is not a number (or is out of range) gives the default, not a zero-sized bar.
     const float value = ToNumber(text.toStdString());
-    return (value == 0.0f && text.trimmed() != QLatin1String("0")) ? fallback : value;
+    const bool isZero = text.trimmed() == QLatin1String("0");
+    if ((value == 0.0f && !isZero) || std::abs(value) > 1e7f)
+        return fallback;
+    return value;
 }
 }  // namespace
 
@@ -107,7 +118,6 @@ void MainWindow::buildMenus()
 void MainWindow::refreshEnabled()
 {
     // Commands whose window is not part of this build stay disabled.
-    static const QStringList notYet = {QStringLiteral("Set_Path"), QStringLiteral("About")};
     for (const MenuEntry& e : menuCatalogue()) {
         QAction* action = actions_.value(QString::fromLatin1(e.name));
         switch (e.kind) {
@@ -117,12 +127,10 @@ void MainWindow::refreshEnabled()
         case MenuKind::Shape:
             action->setEnabled(windows::has(QString::fromLatin1(e.window)));
             break;
-        case MenuKind::Command:
-            action->setEnabled(!notYet.contains(QString::fromLatin1(e.name)));
-            break;
         case MenuKind::Divider:
             action->setEnabled(false);
             break;
+        case MenuKind::Command:
         case MenuKind::Submenu:
             break;
         }
@@ -133,14 +141,31 @@ void MainWindow::startUp()
 {
     applyGeometry(settingNumber(QStringLiteral("Top"), kTop), settingNumber(QStringLiteral("Left"), kLeft),
                   settingNumber(QStringLiteral("Height"), kHeight), settingNumber(QStringLiteral("Width"), kWidth));
-    QString program = QCoreApplication::applicationDirPath();
-    app().setProgramPath(program);
-    const QString dataPath = app().setting(QStringLiteral("Data Path"), QString());
-    app().setDataPath(!dataPath.isEmpty() && QDir(dataPath).exists() ? dataPath : app().programPath());
-    app().setUnitSystem(app().setting(QStringLiteral("Units"), QStringLiteral("US")));
+    app().setProgramPath(QCoreApplication::applicationDirPath());
+    app().setDataPath(startupDataPath());
+    const QString units = app().setting(QStringLiteral("Units"), QString());
+    if (units.isEmpty())
+        app().saveSetting(QStringLiteral("Units"), QStringLiteral("US"));
+    app().setUnitSystem(units);
     applyUnitState();
     app().helpContextId = 1000;
     setWindowTitle(finalCaption());
+}
+
+QString MainWindow::startupDataPath()
+{
+    QFile ini(QDir(app().programPath()).filePath(QStringLiteral("vantrel.ini")));
+    if (ini.open(QIODevice::ReadOnly)) {
+        const QByteArray content = ini.readAll();
+        if (const auto path = DataPathFromStartupFile(std::string_view(content.constData(), static_cast<size_t>(content.size()))))
+            return QString::fromStdString(*path);  // not stored: the file wins at every start
+    }
+    const QString stored = app().setting(QStringLiteral("Data Path"), QString());
+    if (!stored.isEmpty())
+        return stored;
+    const QString fallback = app().programPath() + QDir::separator();
+    app().saveSetting(QStringLiteral("Data Path"), fallback);
+    return fallback;
 }
 
 void MainWindow::applyGeometry(double top, double left, double height, double width)
@@ -153,7 +178,14 @@ void MainWindow::applyGeometry(double top, double left, double height, double wi
     Q_UNUSED(height);  // the bar is always as tall as its menu bar
     setFixedHeight(menuHeight);
     resize(w, menuHeight);
-    move(px(left), px(top));
+    QPoint at(px(left), px(top));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Keep the bar reachable whatever the stored position says.
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - w)));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - menuHeight)));
+    }
+    move(at);
 }
 
 void MainWindow::resetGeometry() { applyGeometry(kTop, kLeft, kHeight, kWidth); }
@@ -234,6 +266,15 @@ void MainWindow::runCommand(const QString& name)
         close();
     } else if (name == QLatin1String("calc")) {
         startCalculator();
+    } else if (name == QLatin1String("Set_Path")) {
+        DataPathDialog dialog(this);
+        dialog.exec();
+    } else if (name == QLatin1String("About")) {
+        hide();
+        QCoreApplication::processEvents();
+        Splash splash(true);
+        splash.exec();
+        show();
     } else if (name == QLatin1String("Index")) {
         app().helpContextId = 1000;
         dialogs::showHelp(1000);

@@ -41,6 +41,8 @@ private:
     void startCalculator();
     void applyGeometry(double top, double left, double height, double width);
     void saveGeometry();
+    // The data folder: the start-up file's, else the stored one, else the program folder.
+    QString startupDataPath();
 
     QHash<QString, QAction*> actions_;
     QTimer* titleTimer_ = nullptr;
