@@ -1,6 +1,7 @@
 // Vantrel: a desktop engineering handbook.
 #include "automation/ScriptRunner.h"
 #include "framework/AppState.h"
+#include "printing/PageSetup.h"
 #include "shell/MainWindow.h"
 #include "shell/Splash.h"
 #include "tools/registry.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     }
 
     vantrel::registerToolWindows();
+    vantrel::installPrinting();
     auto* mainWindow = new vantrel::MainWindow;
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->startUp();

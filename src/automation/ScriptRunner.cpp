@@ -3,6 +3,7 @@
 #include "automation/Controls.h"
 #include "automation/Input.h"
 #include "framework/AppState.h"
+#include "framework/UpDown.h"
 #include "framework/Windows.h"
 
 #include <QAbstractButton>
@@ -392,10 +393,16 @@ void ScriptRunner::execute(const QString& line)
             throw ScriptError{QStringLiteral("%1 is not a list").arg(name)};
         }
     } else if (command == QLatin1String("spin")) {
-        auto* s = qobject_cast<QAbstractSpinBox*>(widgetControl(name));
-        if (!s || (text != QLatin1String("up") && text != QLatin1String("down")))
-            throw ScriptError{QStringLiteral("spin takes an up-down control and up or down")};
-        s->stepBy(text == QLatin1String("up") ? 1 : -1);
+        QWidget* w = widgetControl(name);
+        const bool up = text == QLatin1String("up");
+        if (!up && text != QLatin1String("down"))
+            throw ScriptError{QStringLiteral("spin takes up or down")};
+        if (auto* u = qobject_cast<UpDown*>(w))
+            up ? u->clickUp() : u->clickDown();
+        else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+            s->stepBy(up ? 1 : -1);
+        else
+            throw ScriptError{QStringLiteral("%1 is not an up-down control").arg(name)};
     } else if (command == QLatin1String("cell")) {
         auto* v = qobject_cast<QAbstractItemView*>(widgetControl(name));
         const QStringList rc = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
