@@ -303,7 +303,8 @@ QSizeF PageSetup::pageTwips() const
     return points.size() * 20.0;
 }
 
-double PageSetup::readInches(const QLineEdit* box) const { return readNumber(box); }
+// A margin is never negative, whatever was typed.
+double PageSetup::readInches(const QLineEdit* box) const { return std::max(0.0f, readNumber(box)); }
 
 void PageSetup::recompute()
 {
