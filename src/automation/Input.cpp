@@ -70,9 +70,17 @@ void keyClicks(QWidget* target, const QString& text)
     }
 }
 
+// A press gives the focus as the window system's own click does.
+void focusByClick(QWidget* target)
+{
+    if (target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+        target->setFocus(Qt::MouseFocusReason);
+}
+
 void mouseClick(QWidget* target, Qt::MouseButton button, QPoint pos)
 {
     QPointer<QWidget> guard(target);
+    focusByClick(target);
     const QPointF local = where(target, pos);
     sendMouse(target, QEvent::MouseButtonPress, button, local);
     if (guard)
@@ -82,6 +90,7 @@ void mouseClick(QWidget* target, Qt::MouseButton button, QPoint pos)
 void mouseDoubleClick(QWidget* target, QPoint pos)
 {
     QPointer<QWidget> guard(target);
+    focusByClick(target);
     const QPointF local = where(target, pos);
     sendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, local);
     if (guard)

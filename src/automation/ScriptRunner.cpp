@@ -245,14 +245,18 @@ QWidget* ScriptRunner::widgetControl(const QString& name)
     return w;
 }
 
-void ScriptRunner::focusOn(QWidget* w)
+void ScriptRunner::activate(QWidget* window)
 {
-    QWidget* window = w->window();
     if (!window->isActiveWindow()) {
         window->activateWindow();
         QApplication::setActiveWindow(window);
     }
-    if (w != window)
+}
+
+void ScriptRunner::focusOn(QWidget* w)
+{
+    activate(w->window());
+    if (w != w->window())
         w->setFocus(Qt::MouseFocusReason);
 }
 
@@ -359,6 +363,7 @@ void ScriptRunner::execute(const QString& line)
                 a->trigger();
         } else {
             auto* w = static_cast<QWidget*>(c);
+            activate(w->window());
             if (w->isWindow())
                 input::mouseClick(w, Qt::LeftButton, QPoint(2, w->height() - 2));
             else if (w->isEnabled())
@@ -418,9 +423,11 @@ void ScriptRunner::execute(const QString& line)
         v->setCurrentIndex(index);
     } else if (command == QLatin1String("dblclick")) {
         QWidget* w = widgetControl(name);
+        activate(w->window());
         input::mouseDoubleClick(w);
     } else if (command == QLatin1String("rclick")) {
         QWidget* w = widgetControl(name);
+        activate(w->window());
         input::mouseClick(w, Qt::RightButton);
     } else if (command == QLatin1String("close")) {
         if (QWidget* w = currentWindow())

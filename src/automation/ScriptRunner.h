@@ -46,6 +46,7 @@ private:
     QObject* control(const QString& name);
     QWidget* widgetControl(const QString& name);
     void focusOn(QWidget* w);
+    void activate(QWidget* window);
 
     void print(const QString& text);
 

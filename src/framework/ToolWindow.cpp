@@ -58,6 +58,17 @@ void writeGeneral(QLineEdit* box, float value)
     box->setText(QString::fromStdString(GeneralText(value)));
 }
 
+double readUS(const QLineEdit* box, double toUS)
+{
+    const double value = readNumber(box);
+    return app().isMetric() ? value * toUS : value;
+}
+
+void writeUS(QLineEdit* box, double usValue, double toUS, std::string_view pattern)
+{
+    writeNumber(box, app().isMetric() ? usValue / toUS : usValue, pattern);
+}
+
 void setPrintHandler(PrintHandler handler) { printHandler() = std::move(handler); }
 bool printAvailable() { return static_cast<bool>(printHandler()); }
 void printToolWindow(QWidget* window)
@@ -183,10 +194,14 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         if (box->property(kResultBox).toBool()) {
-            QTimer::singleShot(0, this, [this, box] {
-                if (box->hasFocus())
-                    focusNextChild();
-            });
+            // Pass the focus on at once, as the Tab key would; a window whose every focusable
+            // control is a result box stops after one round.
+            static int depth = 0;
+            if (depth < 64) {
+                ++depth;
+                focusNextChild();
+                --depth;
+            }
         } else {
             // After the click that gave the focus has placed the cursor.
             QTimer::singleShot(0, box, [box] {

@@ -37,6 +37,11 @@ float readNumber(const QLineEdit* box);
 void writeNumber(QLineEdit* box, double value, std::string_view pattern);
 void writeGeneral(QLineEdit* box, float value);
 
+// Boxes of tools whose formulas work in U.S. units: in SI the box holds the SI value, and
+// toUS is the factor from it to the U.S. unit (25.4 mm per inch gives 1 / 25.4).
+double readUS(const QLineEdit* box, double toUS);
+void writeUS(QLineEdit* box, double usValue, double toUS, std::string_view pattern);
+
 // The handler that prints a window; installed by the printing module.  While none is
 // installed, Print buttons are disabled.
 using PrintHandler = std::function<void(QWidget*)>;

@@ -1,7 +1,9 @@
 #include "tools/registry.h"
 
 #include "framework/Windows.h"
+#include "tools/mechanical/LineshaftWindow.h"
 #include "tools/mechanical/PowerTorqueWindow.h"
+#include "tools/mechanical/TorsionWindow.h"
 
 namespace vantrel {
 
@@ -15,7 +17,9 @@ void add(const char* name)
 
 void registerToolWindows()
 {
+    add<LineshaftWindow>("linshaft");
     add<PowerTorqueWindow>("HP_TORQUE");
+    add<TorsionWindow>("torsion");
 }
 
 }  // namespace vantrel
