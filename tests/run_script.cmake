@@ -6,6 +6,7 @@
 #   "#>* TEXT" names an output line that starts with TEXT.
 #   "#! setting KEY=VALUE" stores a value in the settings file before the first run.
 #   "#! startup-file TEXT" runs a copy of the program whose folder holds a vantrel.ini of TEXT.
+#   "#! file NAME TEXT" writes TEXT (with \r and \n escapes) to NAME in the working folder first.
 #   "#! rerun" lines split the script into runs that share the settings file.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
@@ -28,6 +29,17 @@ if(presets)
   endforeach()
   file(WRITE ${WORKDIR}/settings.ini "${ini}")
 endif()
+# Fixture files.
+string(REGEX MATCHALL "#! file [^\n]*" fixtures "${text}")
+foreach(fixture IN LISTS fixtures)
+  string(REGEX REPLACE "^#! file ([^ ]+) (.*)$" "\\1" name "${fixture}")
+  string(REGEX REPLACE "^#! file ([^ ]+) (.*)$" "\\2" content "${fixture}")
+  string(REPLACE "\\r" "\r" content "${content}")
+  string(REPLACE "\\n" "\n" content "${content}")
+  string(REPLACE "<semicolon>" ";" content "${content}")
+  file(WRITE ${WORKDIR}/${name} "${content}")
+endforeach()
+
 # A program folder of the test's own, with a start-up file.
 if(text MATCHES "#! startup-file ([^\n]*)")
   file(MAKE_DIRECTORY ${WORKDIR}/bin)

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
@@ -366,7 +367,11 @@ void ScriptRunner::execute(const QString& line)
             activate(w->window());
             if (w->isWindow())
                 input::mouseClick(w, Qt::LeftButton, QPoint(2, w->height() - 2));
-            else if (w->isEnabled())
+            else if (!w->isEnabled())
+                ;  // a disabled control ignores the click
+            else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                input::mouseClick(w, Qt::LeftButton, QPoint(6, w->height() / 2));  // on the mark
+            else
                 input::mouseClick(w, Qt::LeftButton);
         }
     } else if (command == QLatin1String("check")) {

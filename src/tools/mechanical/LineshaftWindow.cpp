@@ -3,6 +3,7 @@
 #include "core/shaft.h"
 #include "framework/AppState.h"
 #include "framework/Form.h"
+#include "framework/SavedInputs.h"
 #include "tools/mechanical/ShaftUnits.h"
 
 #include <QCheckBox>
@@ -118,8 +119,20 @@ LineshaftWindow::LineshaftWindow()
                                makeButton(QStringLiteral("Command5"), StdButton::Print),
                                makeButton(QStringLiteral("Command3"), StdButton::Help),
                                makeButton(QStringLiteral("Command1"), StdButton::Exit)}));
-    save->setEnabled(false);
-    load->setEnabled(false);
+    saved_ = std::make_unique<SavedInputs>(this, QStringLiteral("LINESHAFT SIZING"), QStringLiteral("linshaft.dta"));
+    saved_->choice("Load type", {{"Steady", steady_}, {"Minor", minor_}, {"Heavy", heavy_}})
+        .check("Keyway SF", keyway_, "Yes", "No")
+        .choice("Solve for", {{"Stress", stressMode_}, {"Diameter", diameterMode_}});
+    for (const auto& [name, box] : {std::pair{"Length", s[0]}, {"Dia", s[1]}, {"E", s[2]}, {"G", s[3]},
+                                    {"J", s[4]}, {"Z", s[5]}, {"RPM", s[6]}, {"HP", s[7]}, {"Torque", s[8]},
+                                    {"Torsional deflection", s[9]}, {"Max shear stress", s[10]},
+                                    {"Max combined stress", s[11]}, {"Total side load", b[0]},
+                                    {"Bearing distance", b[1]}, {"Bending torque", b[2]},
+                                    {"Midpoint deflection", b[3]}, {"Stress at ends", b[4]}})
+        saved_->box(name, box);
+    saved_->afterLoad([this] { fullRecalculation(); });
+    connect(save, &QPushButton::clicked, this, [this] { saved_->save(); });
+    connect(load, &QPushButton::clicked, this, [this] { saved_->load(); });
 
     // Enter in each box.
     const auto after = EnterForm::CalculateThenTab;

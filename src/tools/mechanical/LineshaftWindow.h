@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ToolWindow.h"
+#include "framework/SavedInputs.h"
 #include "tools/mechanical/ShaftSteps.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ private:
     QCheckBox* keyway_ = nullptr;
     std::vector<QLineEdit*> boxes_;
     std::unique_ptr<ShaftSteps> shaft_;
+    std::unique_ptr<SavedInputs> saved_;
 };
 
 }  // namespace vantrel

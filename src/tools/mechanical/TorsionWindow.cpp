@@ -1,6 +1,7 @@
 #include "tools/mechanical/TorsionWindow.h"
 
 #include "framework/Form.h"
+#include "framework/SavedInputs.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,8 +42,13 @@ TorsionWindow::TorsionWindow()
 
     QPushButton* save = makeButton(QStringLiteral("Command6"), QStringLiteral("Save"));
     QPushButton* load = makeButton(QStringLiteral("Command5"), QStringLiteral("Load"));
-    save->setEnabled(false);
-    load->setEnabled(false);
+    // Saved in the file's field order: the boxes as they stand.
+    saved_ = std::make_unique<SavedInputs>(this, QStringLiteral("TORSIONAL DEFLECTION"), QStringLiteral("torsion.dta"));
+    for (const auto& [name, index] : {std::pair{"Length", 0}, {"Diameter", 1}, {"G", 2}, {"RPM", 3}, {"HP", 4},
+                                      {"Torque", 5}, {"J", 6}, {"Z", 7}, {"Deflection", 8}, {"Max stress", 9}})
+        saved_->box(name, boxes_[index]);
+    connect(save, &QPushButton::clicked, this, [this] { saved_->save(); });
+    connect(load, &QPushButton::clicked, this, [this] { saved_->load(); });
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
     root->addWidget(group);

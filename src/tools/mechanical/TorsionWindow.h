@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ToolWindow.h"
+#include "framework/SavedInputs.h"
 #include "tools/mechanical/ShaftSteps.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ private:
 
     std::vector<QLineEdit*> boxes_;
     std::unique_ptr<ShaftSteps> shaft_;
+    std::unique_ptr<SavedInputs> saved_;
 };
 
 }  // namespace vantrel

@@ -1,0 +1,104 @@
+#include "framework/SavedInputs.h"
+
+#include "core/calcfile.h"
+#include "framework/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace vantrel {
+
+namespace {
+QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+SavedInputs::SavedInputs(QWidget* window, QString header, QString fileName, QString loadTitle)
+    : window_(window), header_(std::move(header)), fileName_(std::move(fileName)), loadTitle_(std::move(loadTitle))
+{
+}
+
+SavedInputs& SavedInputs::box(const char* name, QLineEdit* box)
+{
+    fields_.push_back({QString::fromLatin1(name), [box] { return box->text(); },
+                       [box](const CalcValue& v) { box->setText(QString::fromStdString(v.text)); }});
+    return *this;
+}
+
+SavedInputs& SavedInputs::choice(const char* name,
+                                 std::initializer_list<std::pair<const char*, QAbstractButton*>> words)
+{
+    std::vector<std::pair<QString, QAbstractButton*>> list;
+    for (const auto& [word, button] : words)
+        list.emplace_back(QString::fromLatin1(word), button);
+    fields_.push_back({QString::fromLatin1(name),
+                       [list] {
+                           for (const auto& [word, button] : list)
+                               if (button->isChecked())
+                                   return word;
+                           return QString();
+                       },
+                       [list](const CalcValue& v) {
+                           const QString word = QString::fromStdString(v.text);
+                           for (const auto& [w, button] : list) {
+                               const QSignalBlocker quiet(button);
+                               if (w == word)
+                                   button->setChecked(true);
+                           }
+                       }});
+    return *this;
+}
+
+SavedInputs& SavedInputs::check(const char* name, QAbstractButton* box, const char* checked,
+                                const char* unchecked)
+{
+    const QString on = QString::fromLatin1(checked), off = QString::fromLatin1(unchecked);
+    fields_.push_back({QString::fromLatin1(name), [box, on, off] { return box->isChecked() ? on : off; },
+                       [box, on](const CalcValue& v) {
+                           const QSignalBlocker quiet(box);
+                           box->setChecked(QString::fromStdString(v.text) == on);
+                       }});
+    return *this;
+}
+
+SavedInputs& SavedInputs::afterLoad(std::function<void()> step)
+{
+    afterLoad_ = std::move(step);
+    return *this;
+}
+
+void SavedInputs::save()
+{
+    const auto path = dialogs::saveFile(window_, {QStringLiteral("Save as..."), fileName_, kDataFilter, QString()});
+    if (!path)
+        return;
+    std::vector<CalcEntry> entries;
+    for (const Field& f : fields_)
+        entries.push_back({f.name.toStdString(), f.text().toStdString()});
+    if (!SaveCalcFile(QFile::encodeName(*path).toStdString(), header_.toStdString(), entries))
+        dialogs::message(window_, MsgIcon::Warning, fromStd(kCalcWriteErrorMessage));
+}
+
+void SavedInputs::load()
+{
+    const auto path = dialogs::openFile(window_, {loadTitle_, fileName_, kDataFilter, QString()});
+    if (!path)
+        return;
+    const CalcReadResult result =
+        LoadCalcFile(QFile::encodeName(*path).toStdString(), header_.toStdString(), fields_.size());
+    if (result.status == CalcReadStatus::InvalidFile) {
+        dialogs::message(window_, MsgIcon::None, fromStd(kCalcInvalidFileMessage));
+        return;
+    }
+    for (std::size_t i = 0; i < result.fields.size() && i < fields_.size(); ++i)
+        fields_[i].restore(result.fields[i].value);
+    if (result.status == CalcReadStatus::ReadError) {
+        dialogs::message(window_, MsgIcon::Warning, fromStd(kCalcReadErrorMessage));
+        return;
+    }
+    if (afterLoad_)
+        afterLoad_();
+}
+
+}  // namespace vantrel

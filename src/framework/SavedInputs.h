@@ -1,0 +1,47 @@
+// Save and Load of a calculator's inputs: the tool declares its header, file name and fields
+// once; the dialogs, the file format and the messages are handled here.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace vantrel {
+
+struct CalcValue;
+
+class SavedInputs {
+public:
+    SavedInputs(QWidget* window, QString header, QString fileName, QString loadTitle = QStringLiteral("Load data..."));
+
+    // A text box, saved as it stands and loaded back (numbers in their general text).
+    SavedInputs& box(const char* name, QLineEdit* box);
+    // A choice among option buttons (or check boxes), saved as the word of the checked one.
+    SavedInputs& choice(const char* name, std::initializer_list<std::pair<const char*, QAbstractButton*>> words);
+    // A check box, saved as one of two words.
+    SavedInputs& check(const char* name, QAbstractButton* box, const char* checked, const char* unchecked);
+    // Runs after a load that read every field (the tool's recalculation).
+    SavedInputs& afterLoad(std::function<void()> step);
+
+    void save();
+    void load();
+
+private:
+    struct Field {
+        QString name;
+        std::function<QString()> text;
+        std::function<void(const CalcValue&)> restore;
+    };
+    QWidget* window_;
+    QString header_, fileName_, loadTitle_;
+    std::vector<Field> fields_;
+    std::function<void()> afterLoad_;
+};
+
+}  // namespace vantrel

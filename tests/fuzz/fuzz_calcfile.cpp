@@ -1,0 +1,76 @@
+// Any bytes as a calculation data file, with its own first field as the header and as many
+// fields as it has lines after the first (and one more, to end early).  Reading never crashes,
+// the outcome matches the fields read, and after one save and load the fields are stable:
+// saving and loading them again changes nothing.
+#include "core/calcfile.h"
+#include "core/fieldstream.h"
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using vantrel::CalcReadResult;
+using vantrel::CalcReadStatus;
+using vantrel::CalcValue;
+
+void Check(const CalcReadResult& r, std::size_t count) {
+    switch (r.status) {
+        case CalcReadStatus::Ok:
+            if (r.fields.size() != count) std::abort();
+            break;
+        case CalcReadStatus::InvalidFile:
+            if (!r.fields.empty()) std::abort();
+            break;
+        case CalcReadStatus::ReadError:
+            if (r.fields.size() >= count && count > 0) std::abort();
+            break;
+    }
+    for (const vantrel::CalcField& f : r.fields) {
+        const CalcValue& v = f.value;
+        if (v.kind == CalcValue::Kind::Number &&
+            (!std::isfinite(v.number) || v.text != vantrel::GeneralText(v.number))) {
+            std::abort();
+        }
+        if ((v.kind == CalcValue::Kind::Empty) != v.text.empty()) std::abort();
+    }
+}
+
+std::vector<vantrel::CalcEntry> Entries(const CalcReadResult& r) {
+    std::vector<vantrel::CalcEntry> out;
+    for (const vantrel::CalcField& f : r.fields) out.push_back({f.name, f.value.text});
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    vantrel::FieldReader reader(text);
+    const auto first = reader.Next();
+    const std::string header = first ? std::string(first->value) : "BEAMS";
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+
+    for (std::size_t count : {lines, lines + 1}) {
+        const CalcReadResult r = vantrel::ParseCalcFile(text, header, count);
+        Check(r, count);
+        if (first && r.status == CalcReadStatus::InvalidFile) std::abort();
+    }
+
+    const CalcReadResult r1 = vantrel::ParseCalcFile(text, header, lines);
+    const std::vector<vantrel::CalcEntry> e1 = Entries(r1);
+    const CalcReadResult r2 =
+        vantrel::ParseCalcFile(vantrel::FormatCalcFile("FUZZ", e1), "FUZZ", e1.size());
+    if (r2.status != CalcReadStatus::Ok) std::abort();
+    const CalcReadResult r3 = vantrel::ParseCalcFile(
+        vantrel::FormatCalcFile("FUZZ", Entries(r2)), "FUZZ", e1.size());
+    if (r3.status != CalcReadStatus::Ok || r3.fields != r2.fields) std::abort();
+    return 0;
+}
