@@ -1,5 +1,7 @@
 #include "automation/Controls.h"
 
+#include "framework/FlexGrid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -93,6 +95,8 @@ QString value(const QObject* c)
         return b->text();
     if (const auto* cb = qobject_cast<const QComboBox*>(c))
         return cb->currentText();
+    if (const auto* g = qobject_cast<const FlexGrid*>(c))
+        return g->currentText();
     if (const auto* v = qobject_cast<const QAbstractItemView*>(c))
         return v->currentIndex().isValid() ? v->currentIndex().data().toString() : QString();
     if (const auto* s = qobject_cast<const QAbstractSpinBox*>(c))

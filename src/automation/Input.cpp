@@ -1,5 +1,6 @@
 #include "automation/Input.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,10 +78,19 @@ void focusByClick(QWidget* target)
         target->setFocus(Qt::MouseFocusReason);
 }
 
+// Mouse input of a scrolled view goes to its viewport, as the window system delivers it.
+QWidget* mouseTarget(QWidget* target)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target))
+        return area->viewport();
+    return target;
+}
+
 void mouseClick(QWidget* target, Qt::MouseButton button, QPoint pos)
 {
-    QPointer<QWidget> guard(target);
     focusByClick(target);
+    target = mouseTarget(target);
+    QPointer<QWidget> guard(target);
     const QPointF local = where(target, pos);
     sendMouse(target, QEvent::MouseButtonPress, button, local);
     if (guard)
@@ -89,8 +99,9 @@ void mouseClick(QWidget* target, Qt::MouseButton button, QPoint pos)
 
 void mouseDoubleClick(QWidget* target, QPoint pos)
 {
-    QPointer<QWidget> guard(target);
     focusByClick(target);
+    target = mouseTarget(target);
+    QPointer<QWidget> guard(target);
     const QPointF local = where(target, pos);
     sendMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, local);
     if (guard)

@@ -3,6 +3,7 @@
 #include "automation/Controls.h"
 #include "automation/Input.h"
 #include "framework/AppState.h"
+#include "framework/FlexGrid.h"
 #include "framework/UpDown.h"
 #include "framework/Windows.h"
 
@@ -414,13 +415,21 @@ void ScriptRunner::execute(const QString& line)
         else
             throw ScriptError{QStringLiteral("%1 is not an up-down control").arg(name)};
     } else if (command == QLatin1String("cell")) {
-        auto* v = qobject_cast<QAbstractItemView*>(widgetControl(name));
+        QWidget* w = widgetControl(name);
+        auto* v = qobject_cast<QAbstractItemView*>(w);
         const QStringList rc = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         bool okRow = false, okCol = false;
         const int row = rc.size() == 2 ? rc[0].toInt(&okRow) : 0;
         const int col = rc.size() == 2 ? rc[1].toInt(&okCol) : 0;
         if (!v || !v->model() || !okRow || !okCol)
             throw ScriptError{QStringLiteral("cell takes a grid, a row and a column")};
+        if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            if (row < 0 || col < 0 || row >= g->tableRows() || col >= g->tableCols())
+                throw ScriptError{QStringLiteral("%1 has no cell %2 %3").arg(name).arg(row).arg(col)};
+            focusOn(g);
+            g->setCurrentTableCell(row, col);
+            return;
+        }
         const QModelIndex index = v->model()->index(row, col);
         if (!index.isValid())
             throw ScriptError{QStringLiteral("%1 has no cell %2 %3").arg(name).arg(row).arg(col)};
@@ -474,16 +483,27 @@ void ScriptRunner::execute(const QString& line)
         for (int i = 0; i < entries.size(); ++i)
             print(QStringLiteral("%1: %2").arg(i).arg(controls::escaped(entries[i])));
     } else if (command == QLatin1String("grid")) {
-        auto* v = qobject_cast<QAbstractItemView*>(widgetControl(name));
+        QWidget* w = widgetControl(name);
+        const auto cellText = [](QString t) {
+            return t.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        };
+        if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            for (int r = 0; r < g->tableRows(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < g->tableCols(); ++c)
+                    cells << cellText(g->cellText(r, c));
+                print(cells.join(QLatin1Char('\t')));
+            }
+            return;
+        }
+        auto* v = qobject_cast<QAbstractItemView*>(w);
         if (!v || !v->model())
             throw ScriptError{QStringLiteral("%1 is not a grid").arg(name)};
         const QAbstractItemModel* m = v->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < m->columnCount(); ++c)
-                cells << QString(m->index(r, c).data().toString())
-                             .replace(QLatin1Char('\t'), QLatin1Char(' '))
-                             .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+                cells << cellText(m->index(r, c).data().toString());
             print(cells.join(QLatin1Char('\t')));
         }
     } else if (command == QLatin1String("dump") || command == QLatin1String("controls")) {

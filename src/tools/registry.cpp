@@ -1,6 +1,7 @@
 #include "tools/registry.h"
 
 #include "framework/Windows.h"
+#include "tables/TableViewer.h"
 #include "tools/mechanical/LineshaftWindow.h"
 #include "tools/mechanical/PowerTorqueWindow.h"
 #include "tools/mechanical/TorsionWindow.h"
@@ -17,6 +18,7 @@ void add(const char* name)
 
 void registerToolWindows()
 {
+    registerTableViewers();
     add<LineshaftWindow>("linshaft");
     add<PowerTorqueWindow>("HP_TORQUE");
     add<TorsionWindow>("torsion");
