@@ -1,0 +1,112 @@
+// Every table command of the menus, in both unit systems, opens its file in the viewer with
+// exactly the cells the file counts.
+#include "core/tablefile.h"
+#include "framework/AppState.h"
+#include "framework/Dialogs.h"
+#include "framework/FlexGrid.h"
+#include "framework/Windows.h"
+#include "shell/MenuCatalogue.h"
+#include "tools/registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// Tables whose values could not be sourced yet: their commands say the file is missing.
+const std::set<std::string> kNotYetSourced = {
+    "WR_8x19_Spin-Res_FC_IPS.dat", "Nails_Common_Ring.dat", "Nails_Roofing_Ring.dat", "Nails_Roofing_Smooth.dat"};
+
+class QuietPerson : public vantrel::DialogStandIn {
+public:
+    vantrel::MsgAnswer message(vantrel::MsgIcon, const QString&, const QString& text, vantrel::MsgButtons) override
+    {
+        last = text;
+        return vantrel::MsgAnswer::Ok;
+    }
+    std::optional<QString> dialog(vantrel::DialogKind, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    void help(int) override {}
+    QString last;
+};
+
+struct Command {
+    std::string menu, file, window;
+    bool metric;
+};
+
+std::vector<Command> tableCommands()
+{
+    std::vector<Command> list;
+    for (const vantrel::MenuEntry& e : vantrel::menuCatalogue()) {
+        if (e.kind != vantrel::MenuKind::Table && e.kind != vantrel::MenuKind::TwoTable)
+            continue;
+        list.push_back({e.name, e.usFile, e.window, false});
+        list.push_back({e.name, e.siFile, e.window, true});
+    }
+    return list;
+}
+
+void PrintTo(const Command& c, std::ostream* out) { *out << c.menu << " " << c.file; }
+
+class TableCommand : public ::testing::TestWithParam<Command> {};
+
+TEST_P(TableCommand, OpensItsFileWithEveryCountedCell)
+{
+    const Command& c = GetParam();
+    const QString name = QString::fromStdString(c.file);
+    vantrel::AppState& state = vantrel::app();
+    const QString path = state.findDataFile(name);
+    if (kNotYetSourced.count(c.file)) {
+        EXPECT_TRUE(path.isEmpty()) << c.file << " is shipped now: take it off the list";
+        return;
+    }
+    ASSERT_FALSE(path.isEmpty()) << c.menu << ": " << c.file << " is not shipped";
+    const vantrel::TableFileResult file = vantrel::LoadTableFile(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(file.ok()) << c.file << " " << file.error;
+
+    state.setUnitSystem(c.metric ? QStringLiteral("SI") : QStringLiteral("US"));
+    state.tableFile = name;
+    vantrel::windows::close(QString::fromStdString(c.window));
+    QCoreApplication::processEvents();
+    QWidget* w = vantrel::windows::open(QString::fromStdString(c.window));
+    ASSERT_NE(w, nullptr) << c.file;
+    auto* grid = w->findChild<vantrel::FlexGrid*>(QStringLiteral("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->tableRows(), file.table.rows);
+    EXPECT_EQ(grid->tableCols(), file.table.cols);
+    EXPECT_EQ(grid->cellText(file.table.rows - 1, file.table.cols - 1).toStdString(),
+              file.table.Cell(file.table.rows - 1, file.table.cols - 1));
+    EXPECT_EQ(w->windowTitle().toStdString(), file.table.title + " ");
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, TableCommand, ::testing::ValuesIn(tableCommands()), [](const auto& info) {
+    std::string n = info.param.menu + (info.param.metric ? "_SI" : "_US");
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vantrel::app().scriptMode = true;
+    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath());
+    vantrel::app().setDataPath(QCoreApplication::applicationDirPath());
+    static QuietPerson person;
+    vantrel::dialogs::setStandIn(&person);
+    vantrel::registerToolWindows();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
