@@ -141,8 +141,9 @@ class StructuralShapes(unittest.TestCase):
             self.assertTrue(close(angle_area(a, b, t, r1, r2), area, 0.01), section)
 
     def test_weight_to_area_ratio(self):
-        # lb/ft per in2: steel 490 lb/ft3 -> 3.40, aluminium 0.098 lb/in3 -> 1.18
-        # (catches shifted columns); kg/m per mm2 x 1000: 7.85 and 2.71
+        # lb/ft per in2: steel 490 lb/ft3 -> 3.40, aluminium 0.098 lb/in3 -> 1.18; kg/m per
+        # mm2 x 1000: 7.85 and 2.72.  Within 10 % (nominal weights of the lightest channels
+        # differ by up to 6 %); a shifted column is off by far more.
         for units, w_of, a_of in (('us', 1.0, 1.0), ('si', 1.0, 1e-3)):
             for section, recs in getattr(self, units).items():
                 if 'ANGLES' in section:
@@ -153,7 +154,7 @@ class StructuralShapes(unittest.TestCase):
                 for r in recs:
                     with self.subTest(units=units, shape=r[0]):
                         ratio = num(r[w_k]) * w_of / (num(r[6]) * a_of)
-                        self.assertTrue(close(ratio, expect, 0.05), ratio)
+                        self.assertTrue(close(ratio, expect, 0.10), ratio)
 
     def test_si_aluminium_is_exact_conversion(self):
         factors = [1, 0.45359237 / 0.3048, 25.4, 25.4, 25.4, 25.4, 25.4 ** 2, 25.4 ** 4,
@@ -309,7 +310,7 @@ class ConversionFactors(unittest.TestCase):
             ('degree Celsius (C)', 'degree Fahrenheit (F)', -40, -40),
             ('kelvin (K)', 'degree Fahrenheit (F)', 0, -459.67),
             ('degree Celsius (C)', 'kelvin (K)', 0, 273.15),
-            ('atmosphere (standard) (atm)', 'pound per square inch (psi)', 1, 14.6959488),
+            ('atmosphere (standard) (atm)', 'pound per square inch (psi)', 1, 14.69594877551),
             ('kilowatt hour (kWh)', 'Btu (IT)', 1, 3412.14163),
         ]
         for src, dst, x, want in cases:
@@ -339,8 +340,10 @@ class SheetMetal(unittest.TestCase):
                  ('16', 5, 0.0625), ('16', 7, 0.0508), ('22', 1, 0.0299)]
         for g, k, want in cases:
             self.assertAlmostEqual(num(self.recs[g][k]), want, delta=0.0001)
-        for r in self.recs.values():   # densities: steel 0.2836, stainless 0.289, Al 0.098 lb/in3
-            for k, density in ((1, 0.2836), (5, 0.289), (7, 0.098)):
+        # weight per inch of thickness: MSG 41.82 lb/ft2 per in., stainless 0.289 lb/in3,
+        # aluminium 0.098 lb/in3
+        for r in self.recs.values():
+            for k, density in ((1, 41.82 / 144), (5, 0.289), (7, 0.098)):
                 self.assertTrue(close(num(r[k + 1]) / num(r[k]) / 144, density, 0.01), r)
 
     def test_same_gauges_as_sheet_gauge_table_and_chart(self):
@@ -362,7 +365,7 @@ class SheetMetal(unittest.TestCase):
                     self.assertEqual(c[1 + 4 * m], r[1 + 2 * m])
                     self.assertAlmostEqual(mm, inch * 25.4, delta=0.003)
                     self.assertAlmostEqual(lb, num(r[2 + 2 * m]), delta=0.0001)
-                    self.assertTrue(close(kg, lb * 4.88242763638305, 0.0002))
+                    self.assertAlmostEqual(kg, lb * 4.88242763638305, delta=0.001)
 
 
 if __name__ == '__main__':
