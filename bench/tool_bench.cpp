@@ -1,9 +1,12 @@
 // Opening the Power and Torque window and computing from it, as a person would.
 #include "framework/AppState.h"
+#include "tables/TableViewer.h"
 #include "tools/mechanical/PowerTorqueWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include "automation/Input.h"
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,40 @@ void OpenPowerTorqueAndCompute(benchmark::State& state)
     }
 }
 BENCHMARK(OpenPowerTorqueAndCompute)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A 500 x 30 table opened in the viewer, from reading the file to the window shown.
+void OpenLargeTable(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("big.dat")));
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the table");
+        return;
+    }
+    QByteArray text = "benchmark table\r\nA large table\r\n500,30,1,1\r\n";
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int c = 0; c < 30; ++c)
+            text += (c ? "," : "") + QByteArray(pass == 0 ? "1200" : "7");
+        text += "\r\n";
+    }
+    for (int r = 0; r < 500; ++r) {
+        for (int c = 0; c < 30; ++c)
+            text += (c ? "," : "") + QByteArray::number(r * 0.125 + c, 'f', 3);
+        text += "\r\n";
+    }
+    file.write(text);
+    file.close();
+    vantrel::app().setDataPath(dir.path());
+    vantrel::app().tableFile = QStringLiteral("big.dat");
+    for (auto _ : state) {
+        QWidget* viewer = vantrel::TableViewer::create(false);
+        viewer->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(viewer);
+        delete viewer;
+    }
+}
+BENCHMARK(OpenLargeTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
