@@ -109,7 +109,7 @@ TableFileResult ParseTableFile(std::string_view text) {
                        std::to_string(t.cols) + " columns");
     }
 
-    error = ReadNumbers(reader, t.cols, 1'000'000'000, "column width", "column widths",
+    error = ReadNumbers(reader, t.cols, kMaxColumnWidth, "column width", "column widths",
                         t.widths);
     if (!error.empty()) return Failure(error);
     error = ReadNumbers(reader, t.cols, 9, "alignment code", "alignment codes",

@@ -46,8 +46,10 @@ struct TableFileResult {
     bool ok() const { return error.empty(); }
 };
 
-// Guards against absurd counts: no table holds more cells than this (nor more rows or columns).
+// Guards against absurd counts: no table holds more cells than this (nor more rows or columns),
+// and no column is wider than kMaxColumnWidth twips.
 inline constexpr int kMaxTableCells = 1'000'000;
+inline constexpr int kMaxColumnWidth = 1'000'000;
 
 // Reads a whole table file held in memory.
 TableFileResult ParseTableFile(std::string_view text);

@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int a : t.alignments) {
         if (a < 0 || a > 9) std::abort();
     }
+    for (int w : t.widths) {
+        if (w < 0 || w > vantrel::kMaxColumnWidth) std::abort();
+    }
     const vantrel::TableFileResult back = vantrel::ParseTableFile(vantrel::FormatTableFile(t));
     if (!back.ok() || !(back.table == t)) std::abort();
     return 0;
