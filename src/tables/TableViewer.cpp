@@ -154,6 +154,12 @@ void TableViewer::mousePressEvent(QMouseEvent* event)
 void TableViewer::showEvent(QShowEvent* event)
 {
     ToolWindow::showEvent(event);
+    // A table nearly as tall as the screen opens at the top of the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (frameGeometry().height() > area.height() - 60)
+            move(x(), area.top());
+    }
     // The table opens at its top left corner, whatever cell is current.
     grid_->horizontalScrollBar()->setValue(0);
     grid_->verticalScrollBar()->setValue(0);
