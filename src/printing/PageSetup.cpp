@@ -306,11 +306,11 @@ QSizeF PageSetup::pageTwips() const
 // A margin is never negative, whatever was typed.
 double PageSetup::readInches(const QLineEdit* box) const { return std::max(0.0f, readNumber(box)); }
 
-void PageSetup::recompute()
+// Lays the picture out on the page from the window's settings, and shows in the boxes what the
+// layout changed: a scale that was not positive, the scale of a fitted picture, a top margin
+// raised for the header.
+page::Placement PageSetup::layOut(bool forPrint)
 {
-    if (!ready_)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     page::Request r;
     r.sourceWidth = sourceTwips_.width();
     r.sourceHeight = sourceTwips_.height();
@@ -323,6 +323,7 @@ void PageSetup::recompute()
     r.fitToPage = fit_->isChecked();
     r.centre = centre_->isChecked();
     r.header = header_->isChecked();
+    r.forPrint = forPrint;
     const page::Placement place = page::Layout(r);
     if (r.scalePercent <= 0)
         percent_->setText(QStringLiteral("100"));
@@ -330,6 +331,16 @@ void PageSetup::recompute()
         percent_->setText(QString::number(place.fittedPercent));
     if (place.topMarginInches != r.topMarginInches)
         writeNumber(topMargin_, place.topMarginInches, "0.00");
+    return place;
+}
+
+void PageSetup::recompute()
+{
+    if (!ready_)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const page::Placement place = layOut(false);
+    const QSizeF page = pageTwips();
 
     // The preview: the page scaled into the room left of the controls and above the header.
     const int availableWidth = previewRoom_->width() - 6;
@@ -341,7 +352,7 @@ void PageSetup::recompute()
     }
     const QImage image = QGuiApplication::clipboard()->image();
     preview_->show(page, place, image.isNull() ? capture_ : image,
-                   r.header ? headerText_->toPlainText() : QString());
+                   header_->isChecked() ? headerText_->toPlainText() : QString());
     QApplication::restoreOverrideCursor();
 }
 
@@ -357,25 +368,9 @@ void PageSetup::print()
             return;
         printer.setOutputFileName(*file);
     }
-    page::Request r;
-    r.sourceWidth = sourceTwips_.width();
-    r.sourceHeight = sourceTwips_.height();
     printer.setFullPage(true);
     const QSizeF page = pageTwips();
-    r.pageWidth = page.width();
-    r.pageHeight = page.height();
-    r.scalePercent = readNumber(percent_);
-    r.topMarginInches = readInches(topMargin_);
-    r.leftMarginInches = readInches(leftMargin_);
-    r.fitToPage = fit_->isChecked();
-    r.centre = centre_->isChecked();
-    r.header = header_->isChecked();
-    r.forPrint = true;
-    const page::Placement place = page::Layout(r);
-    if (place.fittedPercent >= 0)
-        percent_->setText(QString::number(place.fittedPercent));
-    if (place.topMarginInches != r.topMarginInches)
-        writeNumber(topMargin_, place.topMarginInches, "0.00");
+    const page::Placement place = layOut(true);
 
     QPainter p;
     if (!p.begin(&printer)) {
@@ -386,7 +381,7 @@ void PageSetup::print()
     const QRect device = printer.pageLayout().fullRectPixels(printer.resolution());
     p.setViewport(device);
     p.setWindow(QRect(0, 0, static_cast<int>(page.width()), static_cast<int>(page.height())));
-    if (r.header) {
+    if (header_->isChecked()) {
         QFont f = font();
         f.setPointSizeF(f.pointSizeF());
         p.setFont(QFont(f, &printer));

@@ -1,6 +1,7 @@
 // Printing a tool window: the capture, the page set-up window with its preview, and the print.
 #pragma once
 
+#include "core/page_layout.h"
 #include "framework/ToolWindow.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ protected:
 private:
     bool capture(QWidget* source);
     void fillPrinters();
+    page::Placement layOut(bool forPrint);
     void recompute();
     void print();
     void printerChosen(int index);

@@ -3,6 +3,7 @@
 #include "framework/AppState.h"
 #include "framework/Dialogs.h"
 #include "framework/FigureBox.h"
+#include "gui_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,21 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Recorder : public vantrel::DialogStandIn {
-public:
-    vantrel::MsgAnswer message(vantrel::MsgIcon, const QString&, const QString& text, vantrel::MsgButtons) override
-    {
-        messages << text;
-        return vantrel::MsgAnswer::Ok;
-    }
-    std::optional<QString> dialog(vantrel::DialogKind, const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void help(int) override {}
-    QStringList messages;
-};
 
 class FigureBoxTest : public ::testing::Test {
 protected:
@@ -44,7 +30,7 @@ protected:
     void TearDown() override { vantrel::dialogs::setStandIn(nullptr); }
 
     QTemporaryDir dir;
-    Recorder person;
+    vantrel::testing::QuietPerson person;
 };
 
 QImage render(QWidget& w)
@@ -100,9 +86,5 @@ TEST_F(FigureBoxTest, OpcodeFigureIsCentredAtOneAndAHalfTwipsAUnit)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vantrel::app().scriptMode = true;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return vantrel::testing::runWindowTests(argc, argv, nullptr);
 }

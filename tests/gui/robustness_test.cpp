@@ -6,6 +6,7 @@
 #include "framework/Windows.h"
 #include "tools/registry.h"
 #include "automation/Input.h"
+#include "gui_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,26 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers every question with its default and cancels every dialog, silently.
-class SilentPerson : public vantrel::DialogStandIn {
-public:
-    vantrel::MsgAnswer message(vantrel::MsgIcon, const QString&, const QString&,
-                               vantrel::MsgButtons buttons) override
-    {
-        ++messages;
-        return buttons == vantrel::MsgButtons::YesNo || buttons == vantrel::MsgButtons::YesNoCancel
-                   ? vantrel::MsgAnswer::No
-                   : vantrel::MsgAnswer::Ok;
-    }
-    std::optional<QString> dialog(vantrel::DialogKind, const QString&, const QString&,
-                                  const QString&) override
-    {
-        return std::nullopt;
-    }
-    void help(int) override {}
-    int messages = 0;
-};
 
 const QStringList kHostile = {QString(), QStringLiteral("-"), QStringLiteral("."),
                               QStringLiteral("1e39"), QStringLiteral("-1"), QStringLiteral("0"),
@@ -119,12 +100,6 @@ INSTANTIATE_TEST_SUITE_P(AllTools, Robustness, ::testing::ValuesIn(allWindows())
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vantrel::app().scriptMode = true;
-    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath());
-    static SilentPerson person;
-    vantrel::dialogs::setStandIn(&person);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    static vantrel::testing::QuietPerson person;
+    return vantrel::testing::runWindowTests(argc, argv, &person);
 }

@@ -7,6 +7,7 @@
 #include "framework/Windows.h"
 #include "shell/MenuCatalogue.h"
 #include "tools/registry.h"
+#include "gui_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,21 +20,6 @@ namespace {
 // Tables whose values could not be sourced yet: their commands say the file is missing.
 const std::set<std::string> kNotYetSourced = {
     "WR_8x19_Spin-Res_FC_IPS.dat", "Nails_Common_Ring.dat", "Nails_Roofing_Ring.dat", "Nails_Roofing_Smooth.dat"};
-
-class QuietPerson : public vantrel::DialogStandIn {
-public:
-    vantrel::MsgAnswer message(vantrel::MsgIcon, const QString&, const QString& text, vantrel::MsgButtons) override
-    {
-        last = text;
-        return vantrel::MsgAnswer::Ok;
-    }
-    std::optional<QString> dialog(vantrel::DialogKind, const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void help(int) override {}
-    QString last;
-};
 
 struct Command {
     std::string menu, file, window;
@@ -99,14 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, TableCommand, ::testing::ValuesIn(tableCommands(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vantrel::app().scriptMode = true;
-    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath());
-    vantrel::app().setDataPath(QCoreApplication::applicationDirPath());
-    static QuietPerson person;
-    vantrel::dialogs::setStandIn(&person);
     vantrel::registerToolWindows();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    static vantrel::testing::QuietPerson person;
+    return vantrel::testing::runWindowTests(argc, argv, &person);
 }

@@ -143,23 +143,10 @@ LineshaftWindow::LineshaftWindow()
         selectStressMode();
     });
     onEnter(tensile_, after, [this] { bendingAndCombined(); });
-    onEnter(s[7], after, [this] {
-        shaft_->section();
-        shaft_->powerEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
-    });
-    onEnter(s[6], after, [this] {
-        shaft_->section();
-        shaft_->speedEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
-    });
+    onEnter(s[7], after, [this] { shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Power); });
+    onEnter(s[6], after, [this] { shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Speed); });
     onEnter(s[8], after, [this] {
-        shaft_->section();
-        shaft_->torqueEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
+        shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Torque);
         bendingAndCombined();
         solveModeFinish();
     });

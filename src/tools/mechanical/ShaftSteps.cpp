@@ -87,6 +87,18 @@ void ShaftSteps::torqueEntered()
         writeNumber(b_.rpm, shaft::SpeedFromPower(p, t), "#");
 }
 
+void ShaftSteps::powerSpeedTorqueEntered(Entry entry)
+{
+    section();
+    switch (entry) {
+    case Entry::Power: powerEntered(); break;
+    case Entry::Speed: speedEntered(); break;
+    case Entry::Torque: torqueEntered(); break;
+    }
+    twistStep();
+    shearStep();
+}
+
 bool ShaftSteps::diameterFromTwist(bool exactForm)
 {
     const double t = torque(), l = length(), g = shearModulus(), theta = twist();

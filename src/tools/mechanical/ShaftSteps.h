@@ -52,6 +52,10 @@ public:
     void speedEntered();
     // Enter in torque: P from T and N, else N from P and T.
     void torqueEntered();
+    // The steps that follow Enter in the power, speed or torque box: the section, the entered
+    // relation among power, speed and torque, the twist and the shear stress.
+    enum class Entry { Power, Speed, Torque };
+    void powerSpeedTorqueEntered(Entry entry);
     // A diameter from an allowable twist (when T L > 0 and G theta > 0), its J and Z, and the
     // shear stress.  False when the guard fails.
     bool diameterFromTwist(bool exactForm);

@@ -66,24 +66,9 @@ TorsionWindow::TorsionWindow()
     };
     for (int i : {0, 1, 2})
         onEnter(b[i], after, sectionTwistShear);
-    onEnter(b[5], after, [this] {
-        shaft_->section();
-        shaft_->torqueEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
-    });
-    onEnter(b[4], after, [this] {
-        shaft_->section();
-        shaft_->powerEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
-    });
-    onEnter(b[3], after, [this] {
-        shaft_->section();
-        shaft_->speedEntered();
-        shaft_->twistStep();
-        shaft_->shearStep();
-    });
+    onEnter(b[5], after, [this] { shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Torque); });
+    onEnter(b[4], after, [this] { shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Power); });
+    onEnter(b[3], after, [this] { shaft_->powerSpeedTorqueEntered(ShaftSteps::Entry::Speed); });
     onEnter(b[8], after, [this] { shaft_->diameterFromTwist(true); });
     onEnter(b[9], after, [this] {
         if (shaft_->diameterFromShear())
