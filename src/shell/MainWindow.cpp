@@ -2,6 +2,7 @@
 
 #include "shell/DataPathDialog.h"
 #include "shell/Splash.h"
+#include "tables/ShapeCommands.h"
 
 #include "core/numbers.h"
 #include "core/startup_file.h"
@@ -232,7 +233,15 @@ void MainWindow::runEntry(const MenuEntry& e)
     const QString window = QString::fromLatin1(e.window);
     switch (e.kind) {
     case MenuKind::Window:
-        windows::open(window);
+        if (window == QLatin1String("PERIODIC")) {
+            // The chart takes a moment to build: the busy pointer shows until it is on screen.
+            setCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents();
+            windows::open(window);
+            unsetCursor();
+        } else {
+            windows::open(window);
+        }
         break;
     case MenuKind::Table:
     case MenuKind::TwoTable:
@@ -243,6 +252,7 @@ void MainWindow::runEntry(const MenuEntry& e)
         break;
     case MenuKind::Shape:
         windows::close(window);
+        prepareShapeCommand(QString::fromLatin1(e.name));
         windows::open(window);
         break;
     case MenuKind::Command:

@@ -1,6 +1,8 @@
 #include "tools/registry.h"
 
 #include "framework/Windows.h"
+#include "tables/BrowserWindows.h"
+#include "tables/ShapeWindows.h"
 #include "tables/TableViewer.h"
 #include "tools/mechanical/LineshaftWindow.h"
 #include "tools/mechanical/PowerTorqueWindow.h"
@@ -19,6 +21,8 @@ void add(const char* name)
 void registerToolWindows()
 {
     registerTableViewers();
+    registerShapeWindows();
+    registerBrowserWindows();
     add<LineshaftWindow>("linshaft");
     add<PowerTorqueWindow>("HP_TORQUE");
     add<TorsionWindow>("torsion");

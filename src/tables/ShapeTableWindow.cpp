@@ -1,0 +1,101 @@
+#include "tables/ShapeTableWindow.h"
+
+#include "core/numbers.h"
+#include "core/shapes.h"
+#include "framework/AppState.h"
+#include "framework/Form.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vantrel {
+
+ShapeTableWindow::ShapeTableWindow(const QString& name)
+    : ToolWindow(name, app().tableTitle, kHelpTopic)
+{
+}
+
+std::vector<std::vector<std::string>> ShapeTableWindow::readSection(std::size_t fields)
+{
+    app().tableFile = app().isMetric() ? QStringLiteral("Structural_SI.dat") : QStringLiteral("Structural_US.dat");
+    const QString file = app().tableFile;
+    const QString path = app().findDataFile(file);
+    shapes::Section section;
+    if (path.isEmpty())
+        section.error = "cannot be found in the data folder or the program folder";
+    else
+        section = shapes::LoadSection(QFile::encodeName(path).toStdString(),
+                                      app().tableSection.toStdString(), fields);
+    if (!section.ok())
+        pendingMessage_ = QStringLiteral("The shapes file \"%1\" %2.").arg(file, QString::fromStdString(section.error));
+    return std::move(section.records);
+}
+
+QGridLayout* ShapeTableWindow::makeList(const char* aboveName, const QString& above,
+                                        const char* besideName, const QString& beside)
+{
+    list_ = new QComboBox(this);
+    list_->setObjectName(QStringLiteral("Combo1"));
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list_->setMinimumContentsLength(16);
+    list_->setMaxVisibleItems(20);
+    connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            showEntry(index);
+    });
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(makeLabel(this, aboveName, above), 0, 1);
+    grid->addWidget(makeLabel(this, besideName, beside), 1, 0);
+    grid->addWidget(list_, 1, 1);
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+void ShapeTableWindow::fillList(const QStringList& entries)
+{
+    list_->addItems(entries);  // the first entry becomes current and is shown
+}
+
+QBoxLayout* ShapeTableWindow::standardButtons()
+{
+    return buttonRow({makeButton(QStringLiteral("Command4"), StdButton::Print),
+                      makeButton(QStringLiteral("Command3"), StdButton::Exit)});
+}
+
+void ShapeTableWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    if (pendingMessage_.isEmpty())
+        return;
+    // Once the window is on the screen, so that the message stands over it.
+    QTimer::singleShot(0, this, [this] {
+        const QString text = std::exchange(pendingMessage_, QString());
+        if (!text.isEmpty())
+            message(text, MsgIcon::Warning);
+    });
+}
+
+QLineEdit* addResultRow(ToolWindow* window, QGridLayout* grid, int row, int column, const char* box,
+                        const char* label, const char* us, const char* si)
+{
+    QLineEdit* result = window->makeResult(QString::fromLatin1(box));
+    QLabel* caption = makeLabel(window, label, byUnits(QString::fromUtf8(us), QString::fromUtf8(si)));
+    caption->setBuddy(result);
+    grid->addWidget(caption, row, column, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(result, row, column + 1);
+    return result;
+}
+
+QString listLength(float value)
+{
+    return QString::fromStdString(FormatNumber(value, app().isMetric() ? "0" : "0.000"));
+}
+
+}  // namespace vantrel

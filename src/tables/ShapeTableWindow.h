@@ -1,0 +1,58 @@
+// The common part of the three shape windows that show one section of the shapes file: the
+// caption from TableTitle, the drop-down list Combo1 of the section's records, the Print and
+// Exit buttons, and the message when the section cannot be read.
+#pragma once
+
+#include "framework/ToolWindow.h"
+
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+
+namespace vantrel {
+
+class ShapeTableWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    static constexpr int kHelpTopic = 1900;
+
+protected:
+    explicit ShapeTableWindow(const QString& name);
+
+    // The records of the section named by TableSection in the shapes file of the unit system,
+    // each of `fields` fields.  When the file or the section cannot be read the list stays
+    // empty, and the person is told, naming the file, once the window shows.
+    std::vector<std::vector<std::string>> readSection(std::size_t fields);
+
+    // Combo1 with the caption above it and the caption beside it, as a block for the top of
+    // the window.  Choosing an entry (the person or the program) calls showEntry.
+    QGridLayout* makeList(const char* aboveName, const QString& above, const char* besideName,
+                          const QString& beside);
+    // Fills Combo1 and shows the first entry.
+    void fillList(const QStringList& entries);
+    // Print (Command4) and Exit (Command3).
+    QBoxLayout* standardButtons();
+
+    virtual void showEntry(int index) = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+    QComboBox* list_ = nullptr;
+
+private:
+    QString pendingMessage_;
+};
+
+// A caption and a result box in a grid row, at the given columns; the caption follows the unit
+// system.  The window's result boxes are all made this way.
+QLineEdit* addResultRow(ToolWindow* window, QGridLayout* grid, int row, int column, const char* box,
+                        const char* label, const char* us, const char* si);
+
+// Lengths in the file's unit shown as the angle list shows them: "0.000" in inches, "0" in mm.
+QString listLength(float value);
+
+}  // namespace vantrel
