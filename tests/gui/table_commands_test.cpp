@@ -1,9 +1,11 @@
 // Every table command of the menus, in both unit systems, opens its file in the viewer with
 // exactly the cells the file counts.
+#include "core/helpfile.h"
 #include "core/tablefile.h"
 #include "framework/AppState.h"
 #include "framework/Dialogs.h"
 #include "framework/FlexGrid.h"
+#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "shell/MenuCatalogue.h"
 #include "tools/registry.h"
@@ -71,6 +73,29 @@ TEST_P(TableCommand, OpensItsFileWithEveryCountedCell)
     EXPECT_EQ(w->windowTitle().toStdString(), file.table.title + " ");
     w->close();
     QCoreApplication::processEvents();
+}
+
+// Every help topic that a window or a table command opens is in the help file.
+TEST(HelpTopics, EveryWindowAndTableHasItsTopic)
+{
+    QFile file(QDir(vantrel::app().programPath()).filePath(QStringLiteral("vantrel.hlp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const auto topics = vantrel::help::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    for (const vantrel::MenuEntry& e : vantrel::menuCatalogue()) {
+        if (e.helpTopic > 0)
+            EXPECT_TRUE(topics.count(e.helpTopic)) << e.name << " opens topic " << e.helpTopic;
+    }
+    for (const QString& name : vantrel::windows::names()) {
+        if (name.startsWith(QLatin1String("DISPLAY")))
+            continue;  // the table viewers take the table command's topic
+        QWidget* w = vantrel::windows::open(name);
+        auto* tool = qobject_cast<vantrel::ToolWindow*>(w);
+        ASSERT_NE(tool, nullptr) << name.toStdString();
+        EXPECT_TRUE(topics.count(tool->helpTopic())) << name.toStdString() << " opens topic " << tool->helpTopic();
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, TableCommand, ::testing::ValuesIn(tableCommands()), [](const auto& info) {
