@@ -83,8 +83,9 @@ TEST(HelpTopics, EveryWindowAndTableHasItsTopic)
     const QByteArray text = file.readAll();
     const auto topics = vantrel::help::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())));
     for (const vantrel::MenuEntry& e : vantrel::menuCatalogue()) {
-        if (e.helpTopic > 0)
+        if (e.helpTopic > 0) {
             EXPECT_TRUE(topics.count(e.helpTopic)) << e.name << " opens topic " << e.helpTopic;
+        }
     }
     for (const QString& name : vantrel::windows::names()) {
         if (name.startsWith(QLatin1String("DISPLAY")))
