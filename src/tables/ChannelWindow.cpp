@@ -27,13 +27,7 @@ ChannelWindow::ChannelWindow() : ShapeTableWindow(QStringLiteral("stl_chan"))
     ixx_ = addResultRow(this, grid, 2, 3, "TXTWIXX", "lblwixx", "I x-x (in4)", "I x-x (mm4)");
     iyy_ = addResultRow(this, grid, 3, 3, "TXTWIYY", "lblwiyy", "I y-y (in4)", "I y-y (mm4)");
 
-    auto* root = new QVBoxLayout(this);
-    root->setSizeConstraint(QLayout::SetFixedSize);
-    root->addLayout(top);
-    root->addSpacing(6);
-    root->addLayout(grid);
-    root->addLayout(standardButtons());
-    styleToolWindow(this);
+    assemble(top, grid);
 
     loadEntries();
 }

@@ -1,5 +1,7 @@
 #include "tables/ShapeTableWindow.h"
 
+#include <QVBoxLayout>
+
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "framework/AppState.h"
@@ -96,6 +98,17 @@ QLineEdit* addResultRow(ToolWindow* window, QGridLayout* grid, int row, int colu
 QString listLength(float value)
 {
     return QString::fromStdString(FormatNumber(value, app().isMetric() ? "0" : "0.000"));
+}
+
+void ShapeTableWindow::assemble(QGridLayout* top, QGridLayout* grid)
+{
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    root->addLayout(top);
+    root->addSpacing(6);
+    root->addLayout(grid);
+    root->addLayout(standardButtons());
+    styleToolWindow(this);
 }
 
 }  // namespace vantrel

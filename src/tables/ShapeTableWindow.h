@@ -36,6 +36,8 @@ protected:
     void fillList(const QStringList& entries);
     // Print (Command4) and Exit (Command3).
     QBoxLayout* standardButtons();
+    // The window's layout: the list row above the grid of values, the standard buttons below.
+    void assemble(QGridLayout* top, QGridLayout* grid);
 
     virtual void showEntry(int index) = 0;
 

@@ -150,13 +150,7 @@ SteelAngWindow::SteelAngWindow() : ShapeTableWindow(QStringLiteral("SteelAng"))
                         row++, 5);
     }
 
-    auto* root = new QVBoxLayout(this);
-    root->setSizeConstraint(QLayout::SetFixedSize);
-    root->addLayout(top);
-    root->addSpacing(6);
-    root->addLayout(grid);
-    root->addLayout(standardButtons());
-    styleToolWindow(this);
+    assemble(top, grid);
 
     loadEntries();
 }
