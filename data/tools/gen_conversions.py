@@ -87,7 +87,7 @@ DEFINITIONS = [
     ('square mile (mi2)', 'square kilometer (km2)', (M_MI / 1000) ** 2, 0),
     ('hectare (ha)', 'square meter (m2)', F(10000), 0),
     ('circular mil (cmil)', 'square millimeter (mm2)', (PI, (M_IN * 1000 / 1000) ** 2 / 4), 0),
-    ('kcmil (MCM)', 'square millimeter (mm2)', (PI, (M_IN * 1000) ** 2 / 4), 0),
+    ('kcmil (MCM)', 'square millimeter (mm2)', (PI, 1000 * (M_IN * 1000 / 1000) ** 2 / 4), 0),
     # volume
     ('cubic inch (in3)', 'cubic centimeter (cm3)', (M_IN * 100) ** 3, 0),
     ('cubic inch (in3)', 'cubic millimeter (mm3)', (M_IN * 1000) ** 3, 0),
