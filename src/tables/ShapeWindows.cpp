@@ -1,8 +1,7 @@
 #include "tables/ShapeWindows.h"
 
 #include "framework/Windows.h"
-#include "tables/BeamWindow.h"
-#include "tables/ChannelWindow.h"
+#include "tables/ListedShapeWindow.h"
 #include "tables/SteelAngWindow.h"
 #include "tables/TubingWindow.h"
 
@@ -11,8 +10,8 @@ namespace vantrel {
 void registerShapeWindows()
 {
     windows::add(QStringLiteral("SteelAng"), [] { return new SteelAngWindow; });
-    windows::add(QStringLiteral("Wbeams"), [] { return new BeamWindow; });
-    windows::add(QStringLiteral("stl_chan"), [] { return new ChannelWindow; });
+    windows::add(QStringLiteral("Wbeams"), makeBeamWindow);
+    windows::add(QStringLiteral("stl_chan"), makeChannelWindow);
     windows::add(QStringLiteral("Structural_Tubing"), [] { return new TubingWindow; });
 }
 
