@@ -2,6 +2,7 @@
 // opcode stream.  Reading never crashes; laid out in a box every mark is finite and in a
 // palette colour.
 #include "core/figurefile.h"
+#include "fuzz_support.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,20 +13,6 @@
 namespace {
 
 using namespace vantrel::figure;
-
-std::string_view FirstSectionName(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(pos, end - pos);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            return line.substr(1, line.size() - 2);
-        }
-        pos = end + 1;
-    }
-    return "SQUARE";
-}
 
 void Check(const Figure& f) {
     if (!(f.maxX >= 0) || !(f.maxY >= 0) || !std::isfinite(f.maxX) || !std::isfinite(f.maxY)) {
@@ -46,7 +33,7 @@ void Check(const Figure& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (const auto f = ReadOpcodeFigure(text, FirstSectionName(text))) Check(*f);
+    if (const auto f = ReadOpcodeFigure(text, FirstSectionName(text, "SQUARE"))) Check(*f);
     Check(OpcodeFigure(text));
     return 0;
 }

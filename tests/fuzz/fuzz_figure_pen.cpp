@@ -2,6 +2,7 @@
 // figure line.  Reading never crashes; laid out in the beam case and solid boxes every mark is
 // finite, in a palette colour, and a point with no negative coordinate lies inside the box.
 #include "core/figurefile.h"
+#include "fuzz_support.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,20 +13,6 @@
 namespace {
 
 using namespace vantrel::figure;
-
-std::string_view FirstSectionName(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(pos, end - pos);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            return line.substr(1, line.size() - 2);
-        }
-        pos = end + 1;
-    }
-    return "Case 01";
-}
 
 void CheckPoint(Point p, Point drawn, const PenBox& box) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
@@ -58,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const PenBox beamBox{8220, 2445, 400, true};
     const PenBox solidBox{3000, 3600, 100, false};
-    if (const auto f = ReadPenFigure(text, FirstSectionName(text), kBeamCasePens)) {
+    if (const auto f = ReadPenFigure(text, FirstSectionName(text, "Case 01"), kBeamCasePens)) {
         Check(*f, beamBox);
     }
     Check(PenFigure(text, kSolidPens), solidBox);
