@@ -1,9 +1,9 @@
 """Hardware tables of the Materials menu: nails, O-rings, pipe size comparisons.
 
-Writes: Nails_Common_Smooth.dat, Nails_Box.dat, Nails_Finishing.dat, O-Rings.dat,
-        NPS-DN.dat, NPS-BSP.dat
-(Nails_Common_Ring.dat, Nails_Roofing_Ring.dat and Nails_Roofing_Smooth.dat are not written:
-no dimension table for them could be sourced.)
+Writes: Nails_Common_Smooth.dat, Nails_Box.dat, Nails_Finishing.dat, Nails_Roofing_Smooth.dat,
+        O-Rings.dat, NPS-DN.dat, NPS-BSP.dat
+(Nails_Common_Ring.dat and Nails_Roofing_Ring.dat are not written: no dimension table for
+ring-shank nails could be sourced.)
 """
 
 import csv
@@ -54,6 +54,14 @@ FINISHING = [
     ('8d', '2-1/2', 12.5), ('10d', '3', 11.5), ('16d', '3-1/2', 11), ('20d', '4', 10),
 ]
 
+# Roofing nails, smooth shank, diamond point, electro- or hot-dip galvanized: length, approx.
+# nails per lb (Grip-Rite roofing nail specification sheet PSRNSS0822, PrimeSource Building
+# Products, 2022).  Every size has an 11 gauge (0.120 in.) shank and a 7/16 in. (0.437) head;
+# the sheet marks 3/4 to 1-3/4 in. as meeting ASTM F1667-05.
+ROOFING_SMOOTH_DIA, ROOFING_SMOOTH_HEAD = 0.120, 0.437
+ROOFING_SMOOTH = [('3/4', 348), ('7/8', 306), ('1', 272), ('1-1/4', 218), ('1-1/2', 186),
+                  ('1-3/4', 152), ('2', 144), ('2-1/2', 114), ('3', 92)]
+
 
 def length_in(text):
     from fractions import Fraction
@@ -102,6 +110,19 @@ def nails():
                 'Source: finishing nail lengths and steel wire gauges per U.S. federal standard '
                 'FF-N-105; diameter from the Washburn & Moen gauge (half gauges interpolated)',
                 'Finishing Nails', out, fixed_rows=1, fixed_cols=1)
+
+    out = [['Length in.', 'Length mm', 'Gauge', 'Dia. in.', 'Dia. mm', 'Head dia. in.',
+            'Head dia. mm', 'Approx. per lb']]
+    d, head = ROOFING_SMOOTH_DIA, ROOFING_SMOOTH_HEAD
+    assert abs(w_and_m(11) - d) < 0.0015          # 11 gauge steel wire = 0.1205 in.
+    for length, per_lb in ROOFING_SMOOTH:
+        out.append([length, in_to_mm(length_in(length), 1), '11', '%.3f' % d, in_to_mm(d, 2),
+                    '%.3f' % head, in_to_mm(head, 1), '%d' % per_lb])
+    write_table(os.path.join(DATA, 'Nails_Roofing_Smooth.dat'),
+                'Source: Grip-Rite roofing nails specification sheet PSRNSS0822 (PrimeSource '
+                'Building Products, 2022), smooth shank, diamond point, galvanized; 3/4 to 1-3/4 '
+                'in. stated to meet ASTM F1667-05; mm by exact conversion',
+                'Roofing Nails - Smooth Shank', out, fixed_rows=1, fixed_cols=1)
 
 
 # ----------------------------------------------------------------- O-rings

@@ -3,8 +3,8 @@
 Writes: drillsiz.dat, keys_inch.dat, Met_Keys.dat, Chain-e.dat, Chain-m.dat,
         Fiber_Ropes_Braided_US.dat, Fiber_Ropes_Braided_SI.dat, Fiber_Ropes_Twisted_US.dat,
         Fiber_Ropes_Twisted_SI.dat, WR_6x19_FC_IPS.dat, WR_6x37_FC_IPS.dat,
-        WR_6x37_IWRC_XIPS.dat, WR_6x37_IWRC_XXIPS.dat, PV_Limits.dat, Pilothol.dat
-(WR_8x19_Spin-Res_FC_IPS.dat is not written: no table for it could be sourced.)
+        WR_6x37_IWRC_XIPS.dat, WR_6x37_IWRC_XXIPS.dat, WR_8x19_Spin-Res_FC_IPS.dat,
+        PV_Limits.dat, Pilothol.dat
 """
 
 import csv
@@ -190,16 +190,28 @@ WR_IWRC_EEIPS = [
     ('7/8', 43.8), ('1', 56.9), ('1-1/8', 71.5), ('1-1/4', 87.9), ('1-3/8', 106), ('1-1/2', 125),
 ]
 
+# 8x19 spin-resistant rope, improved plow steel, right regular lay: (size, lb/ft, tons), as
+# published by Unirope (Imperial 8x19 Spin Resistant table); weights as printed.  Spin-resistant 8x19 is made with a
+# steel core laid against the outer strands; no fibre-core table for it was found, so the
+# published (steel-core) weights and strengths stand here and the table's title says so.
+WR_8X19_SPIN_IPS = [
+    ('1/2', '0.47', 10.2), ('9/16', '0.60', 12.8), ('5/8', '0.73', 15.7), ('3/4', '1.06', 22.6),
+    ('7/8', '1.44', 30.5), ('1', '1.88', 39.6), ('1-1/8', '2.39', 49.8), ('1-1/4', '2.94', 61.3),
+    ('1-3/8', '3.56', 73.8), ('1-1/2', '4.24', 87.3),
+]
 
-def wire_rope_table(fname, title, rows, note):
+
+def wire_rope_table(fname, title, rows, note, source=None):
     out = [['Dia. in.', 'Dia. mm', 'Weight lb/ft', 'Mass kg/m', 'Nominal strength tons',
             'Nominal strength lb', 'Nominal strength kN']]
     for size, wt, tons in rows:
         d = F(size)
-        out.append([size, in_to_mm(d, 1), ('%g' % wt), fmt(wt * LB_KG / FT_M, sigfig=3),
+        wt_text = wt if isinstance(wt, str) else '%g' % wt    # a text keeps its printed zeros
+        wt = float(wt)
+        out.append([size, in_to_mm(d, 1), wt_text, fmt(wt * LB_KG / FT_M, sigfig=3),
                     fmt(tons, sigfig=3), '%d' % round(tons * 2000), fmt(tons * TON_SHORT_KN, sigfig=3)])
-    src = ('Source: Wire Rope Users Manual / ASTM A1023 nominal strengths of bright (uncoated) '
-           'rope, 1 ton = 2000 lb; ' + note + '; SI by exact conversion')
+    src = ((source or 'Source: Wire Rope Users Manual / ASTM A1023 nominal strengths of bright '
+            '(uncoated) rope') + ', 1 ton = 2000 lb; ' + note + '; SI by exact conversion')
     write_table(os.path.join(DATA, fname), src, title, out, fixed_rows=1, fixed_cols=1)
 
 
@@ -217,6 +229,14 @@ def wire_ropes():
                     [(s, WR_IWRC_WEIGHT[s], t) for s, t in WR_IWRC_EEIPS],
                     '6x36 (6x37) classification, independent wire rope core, extra extra '
                     'improved plow steel (sizes 3/8 to 1-1/2 in. only)')
+    wire_rope_table('WR_8x19_Spin-Res_FC_IPS.dat',
+                    'Wire Rope 8 x 19 Spin Resistant - IPS (steel core, as made)',
+                    WR_8X19_SPIN_IPS,
+                    '8x19 spin resistant, right regular lay, improved plow steel (sizes 1/2 to '
+                    '1-1/2 in.); spin-resistant 8x19 is made on a steel core: no fiber-core '
+                    'table was found, the published steel-core values are given',
+                    source='Source: Unirope Imperial 8x19 Spin Resistant wire rope table, '
+                    'nominal strengths')
 
 
 # --------------------------------------------------------------- fibre rope

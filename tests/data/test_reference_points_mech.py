@@ -20,7 +20,7 @@ FILES = """
 drillsiz.dat keys_inch.dat Met_Keys.dat Chain-e.dat Chain-m.dat
 Fiber_Ropes_Braided_US.dat Fiber_Ropes_Braided_SI.dat Fiber_Ropes_Twisted_US.dat
 Fiber_Ropes_Twisted_SI.dat WR_6x19_FC_IPS.dat WR_6x37_FC_IPS.dat WR_6x37_IWRC_XIPS.dat
-WR_6x37_IWRC_XXIPS.dat PV_Limits.dat Pilothol.dat 3PH-FLA.DAT 3PH-FLC.DAT fla-1ph.DAT
+WR_6x37_IWRC_XXIPS.dat WR_8x19_Spin-Res_FC_IPS.dat PV_Limits.dat Pilothol.dat 3PH-FLA.DAT 3PH-FLC.DAT fla-1ph.DAT
 NEMAFRAM.DAT starters.DAT alumWIRE.dat AlumWirM.dat COPRWIRE.dat CoprWirM.dat
 Mech_Prop_Met_US.dat Mech_Prop_Met_SI.dat Mech_Prop_Non-met_US.dat Mech_Prop_Non-met_SI.dat
 Phys_Prop_Met_US.dat Phys_Prop_Met_SI.dat Therm_Prop_Gas_US.dat Therm_Prop_Gas_SI.dat
@@ -28,7 +28,7 @@ Therm_Prop_Liq_US.dat Therm_Prop_Liq_SI.dat Therm_Prop_Met_US.dat Therm_Prop_Met
 Therm_Prop_Non-met_US.dat Therm_Prop_Non-met_SI.dat Al_Temper.dat friction.dat Cryogens.dat
 Dielectric.dat Emissivity.dat Heats_of_Combustion.dat Cathodic_Series.dat hardness.dat
 Color_Temp.dat Index_of_Refraction.dat insulation.dat Nails_Box.dat Nails_Common_Smooth.dat
-Nails_Finishing.dat O-Rings.dat NPS-BSP.dat NPS-DN.dat plastics_us.dat plastics_si.dat
+Nails_Finishing.dat Nails_Roofing_Smooth.dat O-Rings.dat NPS-BSP.dat NPS-DN.dat plastics_us.dat plastics_si.dat
 Sheet_Gauges.dat Sheet_Gauges_m.dat Wire_Gauges.dat Wire_Gauges_m.dat ACMOTORS.dat
 IECframe.dat IEC_NEMA.dat
 """.split()
@@ -175,6 +175,9 @@ class ReferencePoints(unittest.TestCase):
         ('WR_6x37_IWRC_XIPS.dat', '1', 'Nominal strength tons', 51.7, 0),
         ('WR_6x19_FC_IPS.dat', '1', 'Nominal strength kN', 41.8 * 2000 * 4.4482216 / 1000,
          0.005),
+        # 8x19 spin resistant IPS: 1 in. 39.6 tons, 1.88 lb/ft (2.798 kg/m)
+        ('WR_8x19_Spin-Res_FC_IPS.dat', '1', 'Nominal strength tons', 39.6, 0),
+        ('WR_8x19_Spin-Res_FC_IPS.dat', '1', 'Mass kg/m', 1.88 * 0.45359237 / 0.3048, 0.002),
         # AS568-214: 0.984 x 0.139 in.
         ('O-Rings.dat', '-214', 'ID in.', 0.984, 0),
         ('O-Rings.dat', '-214', 'Width in.', 0.139, 0),
@@ -184,6 +187,11 @@ class ReferencePoints(unittest.TestCase):
         ('NPS-BSP.dat', '1/2', 'BSP major dia. mm', 20.955, 0),
         # 16d common nail: 3-1/2 in., 0.162 in. shank
         ('Nails_Common_Smooth.dat', '16d', 'Dia. in.', 0.162, 0),
+        # roofing nails: 11 gauge (0.1205 in. steel wire gauge) shank, 7/16 in. head; 1-1/4 in.
+        # is 31.75 mm
+        ('Nails_Roofing_Smooth.dat', '1-1/4', 'Dia. in.', 0.1205, 0.005),
+        ('Nails_Roofing_Smooth.dat', '1-1/4', 'Head dia. in.', 7 / 16, 0.002),
+        ('Nails_Roofing_Smooth.dat', '1-1/4', 'Length mm', 31.75, 0.002),
         # wood screw No. 8 shank 0.164 in.
         ('Pilothol.dat', 'No. 8', 'Shank dia. in.', 0.164, 0),
         # water at 25 C: 997.05 kg/m3, cp 4.1813 kJ/(kg K), psat 3.1699 kPa (IAPWS-95);

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -21,7 +24,7 @@ namespace {
 
 // Tables whose values could not be sourced yet: their commands say the file is missing.
 const std::set<std::string> kNotYetSourced = {
-    "WR_8x19_Spin-Res_FC_IPS.dat", "Nails_Common_Ring.dat", "Nails_Roofing_Ring.dat", "Nails_Roofing_Smooth.dat"};
+    "Nails_Common_Ring.dat", "Nails_Roofing_Ring.dat"};
 
 struct Command {
     std::string menu, file, window;
@@ -71,6 +74,13 @@ TEST_P(TableCommand, OpensItsFileWithEveryCountedCell)
     EXPECT_EQ(grid->cellText(file.table.rows - 1, file.table.cols - 1).toStdString(),
               file.table.Cell(file.table.rows - 1, file.table.cols - 1));
     EXPECT_EQ(w->windowTitle().toStdString(), file.table.title + " ");
+    // A table that fits on the screen opens whole, without scroll bars.
+    QCoreApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (w->height() < area.height() - 40 && w->width() < area.width() - 16) {
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << c.file << " opens cut short";
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << c.file << " opens cut short";
+    }
     w->close();
     QCoreApplication::processEvents();
 }
