@@ -142,7 +142,8 @@ QSize FlexGrid::contentSize() const
     int w = 0;
     for (int c = 0; c < columnCount(); ++c)
         w += columnWidth(c);
-    int h = horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0;
+    // Asked before the window is shown: the header is not visible yet but will be, unless hidden.
+    int h = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
     h += rowCount() * verticalHeader()->defaultSectionSize();
     return {w + 2 * frameWidth(), h + 2 * frameWidth()};
 }

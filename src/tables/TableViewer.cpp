@@ -129,13 +129,19 @@ TableViewer::TableViewer(const TableData& table, bool motorBand)
     root->addWidget(grid_);
     connect(grid_, &FlexGrid::rightPressed, this, &TableViewer::askToPrint);
 
-    // Size to the table, within the screen.
-    QSize size = grid_->contentSize() + QSize(grid_->verticalScrollBar()->sizeHint().width() + 2, band + 2);
+    // Size to the table, within the screen; a scroll bar is allowed for only where the table
+    // does not fit.
+    const QSize content = grid_->contentSize() + QSize(0, band);
+    QSize size = content;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         const int frame = 40;  // title bar and borders
-        size.setWidth(std::min(size.width(), area.width() - 16));
-        size.setHeight(std::min(size.height(), area.height() - frame));
+        const QSize most(area.width() - 16, area.height() - frame);
+        if (content.height() > most.height())
+            size.rwidth() += grid_->verticalScrollBar()->sizeHint().width();
+        if (content.width() > most.width())
+            size.rheight() += grid_->horizontalScrollBar()->sizeHint().height();
+        size = size.boundedTo(most);
     }
     setMinimumSize(120, band + 60);
     resize(size);
