@@ -191,8 +191,8 @@ WR_IWRC_EEIPS = [
 ]
 
 # 8x19 spin-resistant rope, improved plow steel, right regular lay: (size, lb/ft, tons), as
-# published by Unirope (Imperial 8x19 Spin Resistant table); weights as printed.  Spin-resistant 8x19 is made with a
-# steel core laid against the outer strands; no fibre-core table for it was found, so the
+# published by Unirope (Imperial 8x19 Spin Resistant table); weights as printed.
+# Spin-resistant 8x19 is made with a steel core laid against the outer strands; no fibre-core table for it was found, so the
 # published (steel-core) weights and strengths stand here and the table's title says so.
 WR_8X19_SPIN_IPS = [
     ('1/2', '0.47', 10.2), ('9/16', '0.60', 12.8), ('5/8', '0.73', 15.7), ('3/4', '1.06', 22.6),

@@ -20,7 +20,8 @@ FILES = """
 drillsiz.dat keys_inch.dat Met_Keys.dat Chain-e.dat Chain-m.dat
 Fiber_Ropes_Braided_US.dat Fiber_Ropes_Braided_SI.dat Fiber_Ropes_Twisted_US.dat
 Fiber_Ropes_Twisted_SI.dat WR_6x19_FC_IPS.dat WR_6x37_FC_IPS.dat WR_6x37_IWRC_XIPS.dat
-WR_6x37_IWRC_XXIPS.dat WR_8x19_Spin-Res_FC_IPS.dat PV_Limits.dat Pilothol.dat 3PH-FLA.DAT 3PH-FLC.DAT fla-1ph.DAT
+WR_6x37_IWRC_XXIPS.dat WR_8x19_Spin-Res_FC_IPS.dat PV_Limits.dat Pilothol.dat
+3PH-FLA.DAT 3PH-FLC.DAT fla-1ph.DAT
 NEMAFRAM.DAT starters.DAT alumWIRE.dat AlumWirM.dat COPRWIRE.dat CoprWirM.dat
 Mech_Prop_Met_US.dat Mech_Prop_Met_SI.dat Mech_Prop_Non-met_US.dat Mech_Prop_Non-met_SI.dat
 Phys_Prop_Met_US.dat Phys_Prop_Met_SI.dat Therm_Prop_Gas_US.dat Therm_Prop_Gas_SI.dat
@@ -28,7 +29,8 @@ Therm_Prop_Liq_US.dat Therm_Prop_Liq_SI.dat Therm_Prop_Met_US.dat Therm_Prop_Met
 Therm_Prop_Non-met_US.dat Therm_Prop_Non-met_SI.dat Al_Temper.dat friction.dat Cryogens.dat
 Dielectric.dat Emissivity.dat Heats_of_Combustion.dat Cathodic_Series.dat hardness.dat
 Color_Temp.dat Index_of_Refraction.dat insulation.dat Nails_Box.dat Nails_Common_Smooth.dat
-Nails_Finishing.dat Nails_Roofing_Smooth.dat O-Rings.dat NPS-BSP.dat NPS-DN.dat plastics_us.dat plastics_si.dat
+Nails_Finishing.dat Nails_Roofing_Smooth.dat O-Rings.dat NPS-BSP.dat NPS-DN.dat
+plastics_us.dat plastics_si.dat
 Sheet_Gauges.dat Sheet_Gauges_m.dat Wire_Gauges.dat Wire_Gauges_m.dat ACMOTORS.dat
 IECframe.dat IEC_NEMA.dat
 """.split()
