@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build pkg-config
-          qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+          qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
           libgtest-dev libbenchmark-dev
-          python3 python3-iapws python3-periodictable units clang libclang-rt-14-dev
+          python3 python3-iapws python3-periodictable python3-fluids python3-sympy units clang libclang-rt-14-dev
           desktop-file-utils appstream
           fonts-dejavu-core xvfb xauth)
 

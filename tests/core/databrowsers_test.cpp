@@ -322,7 +322,7 @@ TEST(SheetMetal, AreaForATotal)
 
 std::filesystem::path DataDir() {
     if (const char* dir = std::getenv("VANTREL_DATA_DIR"); dir && *dir) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(VANTREL_SOURCE_DIR) / "data";
 }
 
 std::string Shipped(const char* name) {

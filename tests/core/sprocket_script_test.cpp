@@ -16,7 +16,7 @@ namespace {
 
 std::filesystem::path Golden(const char* name)
 {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    return std::filesystem::path(VANTREL_SOURCE_DIR) / "tests" / "core" / "golden" / name;
 }
 
 // Chain 40, 9 teeth, finished bore with a key and a hub, in either unit system.

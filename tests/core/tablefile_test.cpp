@@ -162,7 +162,7 @@ std::filesystem::path DataDir() {
     return VANTREL_DATA_DIR;
 #else
     if (const char* dir = std::getenv("VANTREL_DATA_DIR"); dir && *dir) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(VANTREL_SOURCE_DIR) / "data";
 #endif
 }
 
