@@ -1,0 +1,139 @@
+#include "core/pipeflow.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace vantrel::pipeflow;
+
+namespace {
+
+// Colebrook friction factors from python3-fluids (fluids.friction.Colebrook), printed by
+// tests/data/pipeflow_reference.py.
+struct ColebrookCase {
+    double re, ed, f;
+};
+constexpr ColebrookCase kColebrook[] = {
+    {5500, 0.0005, 0.036967}, {10000, 0.0001, 0.031037}, {30000, 0.01, 0.039822}, {100000, 0.0005, 0.020327},
+    {1e+06, 0.001, 0.019943}, {1e+07, 1e-06, 0.008213}, {4000, 0.0005, 0.040412}, {5000, 0.0005, 0.037948},
+};
+
+// Liquid in a pipe: Darcy-Weisbach with fluids.friction.friction_factor (exact Colebrook),
+// exact gal/min conversion and 1.5 + L/D diameters of fittings, from the same script.
+struct PipeCase {
+    double gpm, dIn, lengthFt, ed, cp, rho, sumLD, head, psi, hp;
+};
+constexpr PipeCase kPipes[] = {
+    {100, 2, 100, 0.0005, 1.0, 62.42, 0, 18.7758, 8.1388, 0.47476},
+    {50, 1.5, 250, 0.001, 1.0, 62.42, 80, 58.8193, 25.4965, 0.74365},
+    {400, 4, 500, 0.0002, 1.0, 62.42, 150, 43.2461, 18.7460, 4.37406},
+    {5, 1, 50, 0.0005, 50.0, 56.0, 0, 8.7974, 3.4212, 0.00998},   // laminar, Re 284
+};
+
+Pipe PipeOf(const PipeCase& c)
+{
+    // nu = mu / rho in SI, then to ft2/s: an independent route from the window's cP conversion.
+    const double nu = c.cp * 1e-3 / (c.rho * 16.01846337) / 0.09290304;
+    return {.diameterIn = c.dIn, .lengthFt = c.lengthFt, .elevationFt = 0, .sumLD = c.sumLD, .nu = nu,
+            .density = c.rho, .relativeRoughness = c.ed};
+}
+
+}  // namespace
+
+TEST(PipeFlow, TurbulentFrictionAgreesWithColebrook)
+{
+    for (const ColebrookCase& c : kColebrook)
+        EXPECT_NEAR(ColebrookSixSteps(c.re, c.ed), c.f, 0.004 * c.f) << "Re " << c.re << " e/d " << c.ed;
+}
+
+TEST(PipeFlow, FrictionBranches)
+{
+    // Laminar below 2300 (Hagen-Poiseuille 64/Re); 2300 itself starts the blend with weight 0.
+    EXPECT_DOUBLE_EQ(FrictionFactor(2299, 0.0005), 64.0 / 2299);
+    EXPECT_NEAR(FrictionFactor(2300, 0.0005), 64.0 / 2300, 1e-12);
+    // At 5000 the blend weight is 1: the turbulent value; at 5499 the weight is above 1,
+    // at 5500 the turbulent value itself.
+    EXPECT_NEAR(FrictionFactor(5000, 0.0005), ColebrookSixSteps(5000, 0.0005), 1e-12);
+    const double w5499 = (std::log10(5499.0) - std::log10(2300.0)) / (std::log10(5000.0) - std::log10(2300.0));
+    EXPECT_GT(w5499, 1);
+    EXPECT_NEAR(FrictionFactor(5499, 0.0005),
+                64.0 / 5499 + w5499 * (ColebrookSixSteps(5499, 0.0005) - 64.0 / 5499), 1e-12);
+    EXPECT_DOUBLE_EQ(FrictionFactor(5500, 0.0005), ColebrookSixSteps(5500, 0.0005));
+}
+
+TEST(PipeFlow, HeadPressureAndPowerAgreeWithDarcyWeisbach)
+{
+    for (const PipeCase& c : kPipes) {
+        const Hydraulics h = AtFlow(PipeOf(c), c.gpm);
+        EXPECT_NEAR(h.head, c.head, 0.012 * c.head) << c.gpm << " gpm in " << c.dIn << " in";
+        EXPECT_NEAR(h.psi, c.psi, 0.012 * c.psi);
+        EXPECT_NEAR(h.hp, c.hp, 0.012 * c.hp);
+    }
+    // 100 gal/min in a 2 in pipe: V = 0.408 x 100 / 4 = 10.2 ft/s.
+    EXPECT_DOUBLE_EQ(AtFlow(PipeOf(kPipes[0]), 100).velocity, 10.2);
+}
+
+TEST(PipeFlow, ElevationAddsToTheHead)
+{
+    Pipe p = PipeOf(kPipes[0]);
+    const double flat = AtFlow(p, 100).head;
+    p.elevationFt = 25;
+    EXPECT_NEAR(AtFlow(p, 100).head, flat + 25, 1e-9);
+}
+
+TEST(PipeFlow, SearchFindsTheFlowJustAboveTheTarget)
+{
+    const Pipe p = PipeOf(kPipes[0]);
+    for (const auto& [target, value] : {std::pair{Target::Head, 18.7758}, std::pair{Target::Psi, 8.1388},
+                                        std::pair{Target::Power, 0.47476}, std::pair{Target::Head, 2.0}}) {
+        const SearchResult r = SearchFlow(p, target, value);
+        ASSERT_EQ(r.end, SearchEnd::Found);
+        const auto valueAt = [&](double q) {
+            const Hydraulics h = AtFlow(p, q);
+            return target == Target::Head ? h.head : target == Target::Psi ? h.psi : h.hp;
+        };
+        EXPECT_GT(valueAt(r.q), value);
+        EXPECT_LE(valueAt(r.q - 0.00011), value);
+    }
+    // The Darcy-Weisbach flows of the reference cases are found to within the friction models' difference.
+    EXPECT_NEAR(SearchFlow(p, Target::Head, 18.7758).q, 100, 0.6);
+}
+
+TEST(PipeFlow, SearchEndsAreReported)
+{
+    Pipe p = PipeOf(kPipes[0]);
+    EXPECT_EQ(SearchFlow(p, Target::Head, 1e9).end, SearchEnd::AboveRange);
+    EXPECT_EQ(SearchFlow(p, Target::Head, 0).end, SearchEnd::BelowRange);
+    p.elevationFt = 10;   // a head below the lift cannot be had with any flow
+    EXPECT_EQ(SearchFlow(p, Target::Head, 5).end, SearchEnd::BelowRange);
+    EXPECT_EQ(SearchFlow(p, Target::Power, -1).end, SearchEnd::BelowRange);
+}
+
+TEST(PipeFlow, SayboltFormulasAgreeWithEachOther)
+{
+    // The classic Saybolt formulas (SSU to cSt) and ASTM D2161 (cSt to SSU at 100 F) are two
+    // independent fits of the same scale: they agree to within 2 % from 40 to 1000 SSU.
+    for (double ssu : {40.0, 60.0, 100.0, 200.0, 500.0, 1000.0}) {
+        const double at100 = SsuFromCentistokes(CentistokesFromSsu(ssu)) / (1 + 0.000061 * (68 - 100));
+        EXPECT_NEAR(at100, ssu, 0.02 * ssu) << ssu;
+    }
+    // 100 SSU = 20.65 cSt (0.0022 x 100 - 1.35 / 100 stokes).
+    EXPECT_NEAR(CentistokesFromSsu(100), 20.65, 1e-9);
+}
+
+TEST(PipeFlow, ViscosityConversionsAreConsistent)
+{
+    // Water, 1 cP at 62.42 lb/ft3: 1.0000 cSt = 1.07639e-5 ft2/s; mu = nu rho / g.
+    const Viscosity cp = FromCentipoise(1, 62.42 / kWaterDensityUs);
+    EXPECT_NEAR(cp.cst, 1.0001, 1e-4);
+    EXPECT_NEAR(cp.nu, 1.0764e-5, 1e-8);
+    EXPECT_NEAR(cp.mu, 2.089e-5, 1e-8);   // 1 cP = 2.0885e-5 lbf-s/ft2 (NIST SP 811)
+    // Each route back: mu and nu of one fluid give the same centipoise.
+    const Viscosity mu = FromDynamic(2.089e-5, 62.42);
+    EXPECT_NEAR(mu.cp, 1, 1e-9);
+    const Viscosity nu = FromKinematic(mu.nu, 62.42);
+    EXPECT_NEAR(nu.mu, 2.089e-5, 1e-12);
+    const Viscosity cst = FromCentistokes(10, 0.9, 0.9 * kWaterDensityUs);
+    EXPECT_NEAR(cst.cp, 9, 1e-9);
+    // SSU below 32 is raised to 32.
+    EXPECT_EQ(FromSsu(20, 62.42).ssu, 32);
+}
