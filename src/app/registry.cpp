@@ -12,6 +12,7 @@
 #include "tables/SheetMetalWindow.h"
 #include "tables/SteelAngWindow.h"
 #include "tables/TableViewer.h"
+#include "tools/fluids/FanLawWindow.h"
 #include "tools/mechanical/ConveyorWindow.h"
 #include "tools/mechanical/CriticalSpeedWindow.h"
 #include "tools/mechanical/FastenerWindow.h"
@@ -66,6 +67,7 @@ void registerToolWindows()
         {"columns2", 1550, make<ColumnsWindow>()},
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
+        {"FanLawCalc", 1320, make<FanLawWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);
