@@ -13,6 +13,7 @@
 #include "tables/SteelAngWindow.h"
 #include "tables/TableViewer.h"
 #include "tools/fluids/FanLawWindow.h"
+#include "tools/fluids/FluidFlowWindow.h"
 #include "tools/mechanical/ConveyorWindow.h"
 #include "tools/mechanical/CriticalSpeedWindow.h"
 #include "tools/mechanical/FastenerWindow.h"
@@ -68,6 +69,7 @@ void registerToolWindows()
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
         {"FanLawCalc", 1320, make<FanLawWindow>()},
+        {"flow_2", 1430, make<FluidFlowWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

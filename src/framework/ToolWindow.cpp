@@ -263,6 +263,11 @@ void ToolWindow::enableSaveLoad(const QString& header, const QString& fileName, 
 void ToolWindow::refuse(const char* name, const QString& text)
 {
     message(text, MsgIcon::Warning);
+    placeFocus(name);
+}
+
+void ToolWindow::placeFocus(const char* name)
+{
     QLineEdit* b = box(name);
     b->setFocus();
     b->selectAll();

@@ -141,6 +141,9 @@ public:
     // Refuses the entry of a box: a warning, and the focus back in the box (an Enter that
     // would move the focus on leaves it there).
     void refuse(const char* name, const QString& text);
+    // Puts the focus in a box with its text selected; an Enter that would move the focus on
+    // leaves it there.
+    void placeFocus(const char* name);
 
     // Moves the focus on as the Tab key does.
     void sendTab();
