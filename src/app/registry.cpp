@@ -12,6 +12,7 @@
 #include "tables/SheetMetalWindow.h"
 #include "tables/SteelAngWindow.h"
 #include "tables/TableViewer.h"
+#include "tools/fluids/BlowerWindow.h"
 #include "tools/fluids/FanLawWindow.h"
 #include "tools/fluids/FluidFlowWindow.h"
 #include "tools/mechanical/ConveyorWindow.h"
@@ -70,6 +71,7 @@ void registerToolWindows()
         {"GearCalc", 1344, make<GearWindow>()},
         {"FanLawCalc", 1320, make<FanLawWindow>()},
         {"flow_2", 1430, make<FluidFlowWindow>()},
+        {"BLOWERS", 1350, make<BlowerWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

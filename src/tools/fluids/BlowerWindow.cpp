@@ -1,0 +1,394 @@
+#include "tools/fluids/BlowerWindow.h"
+
+#include "core/numbers.h"
+#include "framework/AppState.h"
+#include "framework/Form.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+// The window's SI units against the catalogue's cfm, in H2O and hp.
+constexpr double kCfmToM3s = 0.0004719;          // entries and the table
+constexpr double kCfmToM3sReading = 0.00047195;  // the scroll bar's reading
+constexpr double kInH2oToPa = 248.7;
+constexpr int kScrollMax = 32766;
+
+// A tick interval of 1, 2 or 5 times a power of ten that divides 0 .. max into at most eight steps.
+double NiceInterval(double max)
+{
+    if (!(max > 0) || !std::isfinite(max))
+        return 1;
+    const double raw = max / 8;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * decade >= raw)
+            return m * decade;
+    return 10 * decade;
+}
+
+QString fixed(double v, const char* pattern, int width)
+{
+    return QString::fromStdString(FormatNumber(v, pattern)).rightJustified(width);
+}
+
+}  // namespace
+
+BlowerWindow::BlowerWindow(const OpenArgs& args)
+    : ToolWindow(QStringLiteral("BLOWERS"), QStringLiteral(" Blower Wheel Selection"), args)
+{
+    fileName_ = metric() ? QStringLiteral("BLOWERS2.dat") : QStringLiteral("BLOWERS.dat");
+    QString problem;
+    const QString path = app().findDataFile(fileName_);
+    QFile file(path);
+    if (path.isEmpty())
+        problem = tr("The data file \"%1\" %2.").arg(fileName_, QString::fromStdString(app().notFoundText()));
+    else if (!file.open(QIODevice::ReadOnly))
+        problem = tr("The data file \"%1\" cannot be read.").arg(fileName_);
+    else
+        catalogue_ = blowers::ParseCatalogue(file.readAll().toStdString());
+
+    auto* inputs = new QGroupBox(tr("Required Point"), this);
+    Form in(this);
+    in.add({
+        {.box = "txt_cfm", .label = "LBL_CFM", .us = "Flow  Rate (CFM)", .si = "Flow  Rate (m3/s)", .usDefault = "1000",
+         .siDefault = "0.5", .save = "CFM"},
+        {.box = "TXT_STATIC", .label = "LBL_STATIC", .us = "Static  Pressure (in H2O)", .si = "Static  Pressure (Pa)",
+         .usDefault = "1", .siDefault = "500", .save = "Static"},
+    });
+    QStringList names;
+    for (const blowers::Wheel& w : catalogue_.wheels)
+        names << QString::fromStdString(w.name);
+    wheel_ = in.addList("CMB_WHEEL", "LBL_Wheel", byUnits(QStringLiteral("Dia.  x  Depth (in)"), QStringLiteral("Dia.  x  Depth (mm)")),
+                        names);
+    wheel_->setEditable(true);
+    wheel_->setInsertPolicy(QComboBox::NoInsert);
+    in.add({
+        {.box = "TXT_RPM", .label = "LBL_RPM", .us = "System  RPM", .role = Role::Result},
+        {.box = "TXT_HP", .label = "LBL_HP", .us = "System Power (hp)", .si = "System Power (W)", .role = Role::Result},
+    });
+    catalogueNote_ = in.addNote("lbl_catalogue", QString());
+    catalogueNote_->setWordWrap(true);
+    if (!problem.isEmpty())
+        catalogueNote_->setText(problem);
+    else if (catalogue_.wheels.empty())
+        catalogueNote_->setText(tr("The catalogue \"%1\" lists no wheels.").arg(fileName_));
+    catalogueNote_->setVisible(!catalogueNote_->text().isEmpty());
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    inputsLayout->addLayout(in.grid());
+
+    auto* reading = new QGroupBox(tr("Point on the Curves"), this);
+    auto* readingLayout = new QVBoxLayout(reading);
+    scroll_ = new QScrollBar(Qt::Horizontal, reading);
+    scroll_->setObjectName(QStringLiteral("HScroll1"));
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->setRange(0, 0);
+    readingLayout->addWidget(scroll_);
+    Form read(this);
+    read.addAt({.box = "TXT_NEW_CFM", .label = "Label4", .us = "Flow", .role = Role::Result}, 0, 0);
+    read.addAt({.box = "TXT_NEW_STATIC", .label = "Label2", .us = "S.P.", .role = Role::Result}, 0, 2);
+    read.addAt({.box = "TXT_NEW_HP", .label = "Label3", .us = "Pwr.", .role = Role::Result}, 0, 4);
+    readingLayout->addLayout(read.grid());
+
+    auto* table = new QGroupBox(tr("Curves at System RPM"), this);
+    auto* tableLayout = new QVBoxLayout(table);
+    const QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The heading in the window's own font above the fixed-pitch columns, as the columns are headed.
+    auto* heading = makeLabel(table, "Label5",
+                              byUnits(QStringLiteral("CFM              SP               HP"),
+                                      QStringLiteral("m3/s             Pa               kW")));
+    heading->setIndent(QFontMetrics(fixedFont).horizontalAdvance(QStringLiteral("    ")));
+    list_ = new QListWidget(table);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setFont(fixedFont);
+    list_->setMinimumHeight(10 * QFontMetrics(fixedFont).height());
+    list_->setMinimumWidth(QFontMetrics(fixedFont).horizontalAdvance(QString(30, QLatin1Char('0'))));
+    list_->setToolTip(tr("Double-click to copy the table"));
+    tableLayout->addWidget(heading);
+    tableLayout->addWidget(list_, 1);
+
+    chart_ = new QChartView(this);
+    chart_->setObjectName(QStringLiteral("GraphLite1"));
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumSize(460, 360);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(reading);
+    left->addWidget(table, 1);
+    auto* panels = new QHBoxLayout;
+    panels->addLayout(left);
+    panels->addWidget(chart_, 1);
+
+    saveValue("Wheel", [this] { return QString::number(std::max(0, wheel_->currentIndex())); },
+              [this](const QString& text) {
+                  const int index = static_cast<int>(ToNumber(text.toStdString()));
+                  if (index >= 0 && index < wheel_->count())
+                      wheel_->setCurrentIndex(index);
+              });
+    enableSaveLoad(QStringLiteral("BLOWERS"), QStringLiteral("blowers.dta"), {"CFM", "Static", "Wheel"},
+                   [this] { calculate(); });
+    QPushButton* calc = makeButton(QStringLiteral("BTN_CALCULATE"), StdButton::Calculate);
+    finish({panels}, {calc, makeButton(QStringLiteral("Command3"), StdButton::Load),
+                      makeButton(QStringLiteral("Command2"), StdButton::Save),
+                      makeButton(QStringLiteral("Command1"), StdButton::Help),
+                      makeButton(QStringLiteral("BTN_PRINT_FORM"), StdButton::Print),
+                      makeButton(QStringLiteral("BTN_QUIT"), StdButton::Exit)});
+
+    onEnter("txt_cfm", [this] { calculate(); });
+    onEnter("TXT_STATIC", [this] { calculate(); });
+    connect(calc, &QPushButton::clicked, this, [this] {
+        if (catalogue_.wheels.empty() && catalogueNote_->isVisible())
+            message(catalogueNote_->text(), MsgIcon::Information);
+        calculate();
+    });
+    connect(wheel_, &QComboBox::activated, this, [this] { calculate(); });
+    wheel_->installEventFilter(this);
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    scroll_->installEventFilter(this);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this] { showReading(); });
+    calculate();
+}
+
+bool BlowerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!list_ || !scroll_ || !wheel_)   // still being built
+        return ToolWindow::eventFilter(watched, event);
+    if (watched == wheel_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            calculate();
+            sendTab();
+            return true;
+        }
+    }
+    if ((watched == list_ || watched == list_->viewport()) && event->type() == QEvent::MouseButtonDblClick) {
+        copyTable();
+        return true;
+    }
+    if (watched == scroll_ && event->type() == QEvent::FocusIn) {
+        const int position = scroll_->value();
+        calculate();
+        scroll_->setValue(position);
+        showReading();
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void BlowerWindow::clearResults()
+{
+    for (const char* name : {"TXT_RPM", "TXT_HP", "TXT_NEW_CFM", "TXT_NEW_STATIC", "TXT_NEW_HP"})
+        box(name)->clear();
+    list_->clear();
+    chart_->chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->chart()->axes())
+        chart_->chart()->removeAxis(axis);
+    chart_->chart()->setTitle(QString());
+    selection_.reset();
+    shownWheel_.reset();
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setRange(0, 0);
+}
+
+void BlowerWindow::calculate()
+{
+    const bool si = metric();
+    const double q = si ? value("txt_cfm") / kCfmToM3s : value("txt_cfm");
+    const double sp = si ? value("TXT_STATIC") / kInH2oToPa : value("TXT_STATIC");
+    const QString name = wheel_->currentText();
+    const auto wheel = std::find_if(catalogue_.wheels.begin(), catalogue_.wheels.end(),
+                                    [&](const blowers::Wheel& w) { return QString::fromStdString(w.name) == name; });
+    if (wheel == catalogue_.wheels.end())
+        return;
+    if (!(q > 0)) {
+        refuse("txt_cfm", tr("The flow rate must be a number greater than zero."));
+        return;
+    }
+    if (sp < 0) {
+        refuse("TXT_STATIC", tr("The static pressure cannot be negative."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<blowers::Selection> s = blowers::Select(*wheel, q, sp);
+    if (!s || !Showable(s->rpm) || !Showable(s->power) || !Showable(s->maxFlow)) {
+        QApplication::restoreOverrideCursor();
+        clearResults();
+        message(tr("The curve of wheel %1 does not meet the system curve through the required point below %2 at 1725 rpm.")
+                    .arg(name, si ? QStringLiteral("11.3 m3/s") : QStringLiteral("24000 cfm")),
+                MsgIcon::Information);
+        return;
+    }
+    selection_ = s;
+    shownWheel_ = *wheel;
+    setValue("TXT_RPM", s->rpm, "0");
+    setValue("TXT_HP", si ? s->power * 746 : s->power, "0");
+    if (!si)
+        setValue("TXT_HP", s->power, "0.00");
+    showTable(*wheel, *s);
+    drawChart(*wheel, *s, q, sp);
+    {
+        const QSignalBlocker quiet(scroll_);
+        scale_ = s->maxFlow > kScrollMax ? s->maxFlow / kScrollMax : 1;
+        scroll_->setRange(0, static_cast<int>(std::clamp<long long>(SafeRound(s->maxFlow / scale_), 0, kScrollMax)));
+        scroll_->setPageStep(std::max(1, scroll_->maximum() / 20));
+        scroll_->setValue(static_cast<int>(std::clamp<long long>(SafeRound(q / scale_), 0, scroll_->maximum())));
+    }
+    showReading();
+    QApplication::restoreOverrideCursor();
+}
+
+void BlowerWindow::showTable(const blowers::Wheel& wheel, const blowers::Selection& s)
+{
+    const bool si = metric();
+    list_->clear();
+    for (const blowers::Row& r : blowers::CurveTable(wheel, s, si)) {
+        if (si)
+            list_->addItem(fixed(r.flow * kCfmToM3s, "#.00", 8) + fixed(r.pressure * kInH2oToPa, "0", 8)
+                           + fixed(r.power * 0.746, "0.000", 9));
+        else
+            list_->addItem(fixed(r.flow, "0", 8) + fixed(r.pressure, "0.00", 8) + fixed(r.power, "0.00", 9));
+    }
+}
+
+void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selection& s, double q, double sp)
+{
+    const bool si = metric();
+    const double flowUnit = si ? kCfmToM3s : 1;
+    const double pressureUnit = si ? kInH2oToPa : 1;
+    const double powerUnit = si ? 746 : 1;   // hp or W
+    QChart* chart = chart_->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(palette().color(QPalette::Base));
+    const QColor ink = palette().color(QPalette::Text);
+    chart->setTitleBrush(ink);
+    chart->legend()->setLabelColor(ink);
+    chart->setTitle(si ? tr("Static Pressure (Pa) vs Flow (m3/s) @ System RPM")
+                       : tr("Static Pressure (in. H20) vs Flow (cfm) @ System RPM"));
+    const QColor blue = dark ? QColor(0x6c, 0xb4, 0xff) : QColor(Qt::blue);
+    const QColor red = dark ? QColor(0xff, 0x70, 0x70) : QColor(Qt::red);
+    const QColor grey = dark ? QColor(0xc8, 0xc8, 0xc8) : QColor(0x60, 0x60, 0x60);
+
+    auto* pressure = new QLineSeries;
+    pressure->setName(si ? tr("Pascal") : tr("S.P."));
+    auto* power = new QLineSeries;
+    power->setName(si ? tr("Watts") : tr("HP"));
+    double maxPower = 0;
+    for (const blowers::Row& r : blowers::CurveTable(wheel, s, si)) {
+        pressure->append(r.flow * flowUnit, r.pressure * pressureUnit);
+        power->append(r.flow * flowUnit, r.power * powerUnit);
+        maxPower = std::max(maxPower, r.power * powerUnit);
+    }
+    auto* system = new QLineSeries;
+    system->setName(tr("System"));
+    const double top = 1.1 * blowers::PressureAtSpeed(wheel, s.rpm, 0) * pressureUnit;
+    for (int i = 0; i <= 40; ++i) {
+        const double f = s.maxFlow * i / 40;
+        const double p = sp * (f / q) * (f / q) * pressureUnit;
+        if (p > blowers::AxisMaximum(top))
+            break;
+        system->append(f * flowUnit, p);
+    }
+    auto* point = new QScatterSeries;
+    point->setName(tr("Operating point"));
+    point->append(q * flowUnit, sp * pressureUnit);
+    point->setMarkerSize(10);
+
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{pressure, power, system, point})
+        chart->addSeries(series);
+    pressure->setPen(QPen(blue, 2));
+    power->setPen(QPen(red, 2));
+    system->setPen(QPen(grey, 1.5, Qt::DashLine));
+    point->setColor(ink);
+    point->setBorderColor(ink);
+
+    const auto axis = [&](const QString& title, double max, Qt::Alignment side, const QColor& color) {
+        auto* a = new QValueAxis;
+        a->setTitleText(title);
+        a->setRange(0, max > 0 && std::isfinite(max) ? max : 1);
+        a->setTickType(QValueAxis::TicksDynamic);
+        a->setTickAnchor(0);
+        a->setTickInterval(NiceInterval(a->max()));
+        a->setLabelFormat(QStringLiteral("%.4g"));
+        a->setTitleBrush(color);
+        a->setLabelsColor(ink);
+        chart->addAxis(a, side);
+        return a;
+    };
+    double v = top;
+    if (si && maxPower > v)
+        v = maxPower;
+    QValueAxis* x = axis(si ? tr("Flow (m3/s)") : tr("Flow (cfm)"), s.maxFlow * flowUnit, Qt::AlignBottom, ink);
+    QValueAxis* y1 = axis(si ? tr("Static Pressure (Pa)") : tr("Static Pressure (in H2O)"), blowers::AxisMaximum(v),
+                          Qt::AlignLeft, blue);
+    QValueAxis* y2 = axis(si ? tr("Power (W)") : tr("Power (hp)"), si ? blowers::AxisMaximum(v) : blowers::AxisMaximum(1.1 * maxPower),
+                          Qt::AlignRight, red);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{pressure, system, point}) {
+        series->attachAxis(x);
+        series->attachAxis(y1);
+    }
+    power->attachAxis(x);
+    power->attachAxis(y2);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void BlowerWindow::showReading()
+{
+    if (!selection_ || !shownWheel_)
+        return;
+    const double q = scroll_->value() * scale_;
+    const double whole = std::floor(q);
+    const double p = blowers::PressureAtSpeed(*shownWheel_, selection_->rpm, whole);
+    const double w = blowers::PowerAtSpeed(*shownWheel_, selection_->rpm, whole);
+    if (metric()) {
+        setValue("TXT_NEW_CFM", q * kCfmToM3sReading, "0.00");
+        setValue("TXT_NEW_STATIC", p * kInH2oToPa, "0");
+        setValue("TXT_NEW_HP", w * 0.746, "0.000");
+    } else {
+        setValue("TXT_NEW_CFM", q, "0");
+        setValue("TXT_NEW_STATIC", p, "0.00");
+        setValue("TXT_NEW_HP", w, "0.00");
+    }
+}
+
+void BlowerWindow::copyTable()
+{
+    QString text = byUnits(QStringLiteral("    CFM       SP      HP"), QStringLiteral("    m3/s      Pa      kW"));
+    text += QStringLiteral("\r\n   ------   -----   -----\r\n");
+    for (int i = 0; i < list_->count(); ++i)
+        text += list_->item(i)->text() + QStringLiteral("\r\n");
+    QApplication::clipboard()->setText(text);
+    message(tr("Data copied to clipboard."), MsgIcon::Information);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,48 @@
+// Blower wheel selection: the speed at which a catalogue wheel delivers a required flow against
+// a required static pressure, its power there, and its pressure and power curves at that speed
+// as a table, a chart with the system curve and a scroll bar that reads any point.
+#pragma once
+
+#include "core/blowers.h"
+#include "framework/ToolWindow.h"
+
+#include <optional>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QScrollBar;
+
+namespace vantrel {
+
+class BlowerWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit BlowerWindow(const OpenArgs& args);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void calculate();
+    void clearResults();
+    void showTable(const blowers::Wheel& wheel, const blowers::Selection& s);
+    void drawChart(const blowers::Wheel& wheel, const blowers::Selection& s, double q, double sp);
+    void showReading();
+    void copyTable();
+
+    QString fileName_;
+    blowers::Catalogue catalogue_;
+    QComboBox* wheel_ = nullptr;
+    QScrollBar* scroll_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QChartView* chart_ = nullptr;
+    QLabel* catalogueNote_ = nullptr;
+    // The last selection, read by the scroll bar.
+    std::optional<blowers::Wheel> shownWheel_;
+    std::optional<blowers::Selection> selection_;
+    double scale_ = 1;
+};
+
+}  // namespace vantrel
