@@ -118,7 +118,8 @@ BlowerWindow::BlowerWindow(const OpenArgs& args)
 
     auto* table = new QGroupBox(tr("Curves at System RPM"), this);
     auto* tableLayout = new QVBoxLayout(table);
-    const QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixedFont.setPointSizeF(font().pointSizeF());
     // The heading in the window's own font above the fixed-pitch columns, as the columns are headed.
     auto* heading = makeLabel(table, "Label5",
                               byUnits(QStringLiteral("CFM              SP               HP"),
@@ -136,7 +137,12 @@ BlowerWindow::BlowerWindow(const OpenArgs& args)
     chart_ = new QChartView(this);
     chart_->setObjectName(QStringLiteral("GraphLite1"));
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumSize(460, 360);
+    styleChart();
+    // Room for the longer title and the legend in the window's font.
+    const QFontMetrics titleMetrics(chart_->chart()->titleFont());
+    const QString longTitle = tr("Static Pressure (in. H20) vs Flow (cfm) @ System RPM");
+    chart_->setMinimumSize(std::max(460, titleMetrics.horizontalAdvance(longTitle) + 80),
+                           std::max(360, 22 * fontMetrics().height()));
 
     auto* left = new QVBoxLayout;
     left->addWidget(inputs);
@@ -287,12 +293,9 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);
+    styleChart();
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart->setBackgroundBrush(palette().color(QPalette::Base));
     const QColor ink = palette().color(QPalette::Text);
-    chart->setTitleBrush(ink);
-    chart->legend()->setLabelColor(ink);
     chart->setTitle(si ? tr("Static Pressure (Pa) vs Flow (m3/s) @ System RPM")
                        : tr("Static Pressure (in. H20) vs Flow (cfm) @ System RPM"));
     const QColor blue = dark ? QColor(0x6c, 0xb4, 0xff) : QColor(Qt::blue);
@@ -353,6 +356,7 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
                           Qt::AlignLeft, blue);
     QValueAxis* y2 = axis(si ? tr("Power (W)") : tr("Power (hp)"), si ? blowers::AxisMaximum(v) : blowers::AxisMaximum(1.1 * maxPower),
                           Qt::AlignRight, red);
+    y2->setGridLineVisible(false);
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{pressure, system, point}) {
         series->attachAxis(x);
         series->attachAxis(y1);
@@ -360,6 +364,31 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
     power->attachAxis(x);
     power->attachAxis(y2);
     chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void BlowerWindow::styleChart()
+{
+    QChart* chart = chart_->chart();
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(palette().color(QPalette::Base));
+    chart->setTitleBrush(palette().color(QPalette::Text));
+    chart->legend()->setLabelColor(palette().color(QPalette::Text));
+    QFont title = font();
+    title.setBold(true);
+    chart->setTitleFont(title);
+    chart->legend()->setFont(font());
+}
+
+void BlowerWindow::changeEvent(QEvent* event)
+{
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && chart_) {
+        if (selection_ && shownWheel_)
+            calculate();
+        else
+            styleChart();
+    }
 }
 
 void BlowerWindow::showReading()

@@ -23,12 +23,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void calculate();
     void clearResults();
     void showTable(const blowers::Wheel& wheel, const blowers::Selection& s);
     void drawChart(const blowers::Wheel& wheel, const blowers::Selection& s, double q, double sp);
+    void styleChart();
     void showReading();
     void copyTable();
 
