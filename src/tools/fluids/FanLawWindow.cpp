@@ -89,15 +89,19 @@ FanLawWindow::FanLawWindow(const OpenArgs& args)
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* grid1 = new QGridLayout(frame1);
     auto* grid2 = new QGridLayout(frame2);
+    // The initial column first, then the adjusted one: the Tab order runs down each frame.
     int r = 0;
     for (const Row& row : rows) {
         QLabel* unit = nullptr;
         grid1->addWidget(new QLabel(tr(row.name), frame1), r, 0);
         grid1->addWidget(addField(row.initial, &unit), r, 1);
-        grid1->addWidget(unit, r, 2);
+        grid1->addWidget(unit, r++, 2);
+    }
+    r = 0;
+    for (const Row& row : rows) {
+        QLabel* unit = nullptr;
         grid2->addWidget(addField(row.adjusted, &unit), r, 0);
-        grid2->addWidget(unit, r, 1);
-        ++r;
+        grid2->addWidget(unit, r++, 1);
     }
     QLabel* atrUnit = nullptr;
     grid1->addWidget(new QLabel(tr("Temperature Ratio"), frame1), r, 0);
