@@ -104,6 +104,9 @@ std::optional<Selection> Select(const Wheel& w, double flow, double sp)
     bool met = false;
     for (double q = 1; q <= kSearchEnd; q += 50) {
         if (crossed(q)) {
+            // Already above the wheel's curve at the first flow: the meeting lies below 1 cfm.
+            if (q == 1)
+                return std::nullopt;
             met = true;
             break;
         }
@@ -125,7 +128,7 @@ std::optional<Selection> Select(const Wheel& w, double flow, double sp)
     q = lower;
     for (int i = 0; i <= 110 && !crossed(q); ++i)
         q += 0.01;
-    if (!crossed(q) || (PressureAt1725(w, q) <= 0 && q <= 1))
+    if (!crossed(q))
         return std::nullopt;
     Selection s{};
     s.q1725 = q;

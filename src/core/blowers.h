@@ -43,7 +43,7 @@ struct Selection {
 // The operating point for a required flow q (cfm > 0) and static pressure sp (in H2O >= 0):
 // the system curve SP (q/Q)^2 meets the wheel's curve, searched at 1725 rpm in steps of 50, 1
 // and 0.01 cfm up to 24000 cfm or the flow where the curve falls below zero.  Nothing when the
-// curves do not meet there (or the wheel gives no pressure at all).
+// curves do not meet between 1 and 24000 cfm (or the wheel gives no pressure at all).
 std::optional<Selection> Select(const Wheel& wheel, double q, double sp);
 
 // The curves at the selected speed: pressure(f) = (N/1725)^2 SP1725(f 1725/N), power likewise cubed.

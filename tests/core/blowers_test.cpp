@@ -54,6 +54,8 @@ TEST(Blowers, CurvesThatNeverMeetGiveNoPoint)
     EXPECT_FALSE(Select(Parabolic(), -5, 1));
     EXPECT_FALSE(Select(Parabolic(), 1000, -1));
     EXPECT_FALSE(Select(Parabolic(), NAN, 1));
+    // The system curve is above the wheel's already at 1 cfm: the meeting lies below the search.
+    EXPECT_FALSE(Select(Parabolic(), 1000, 3e38));
 }
 
 TEST(Blowers, TableStepsAndRows)

@@ -246,8 +246,8 @@ void BlowerWindow::calculate()
     if (!s || !Showable(s->rpm) || !Showable(s->power) || !Showable(s->maxFlow)) {
         QApplication::restoreOverrideCursor();
         clearResults();
-        message(tr("The curve of wheel %1 does not meet the system curve through the required point below %2 at 1725 rpm.")
-                    .arg(name, si ? QStringLiteral("11.3 m3/s") : QStringLiteral("24000 cfm")),
+        message(tr("The curve of wheel %1 does not meet the system curve through the required point between %2 at 1725 rpm.")
+                    .arg(name, si ? QStringLiteral("0.0005 and 11.3 m3/s") : QStringLiteral("1 and 24000 cfm")),
                 MsgIcon::Information);
         return;
     }
