@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -195,6 +196,8 @@ bool BlowerWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == wheel_ && event->type() == QEvent::FocusIn && wheel_->lineEdit())
+        QTimer::singleShot(0, wheel_->lineEdit(), &QLineEdit::selectAll);
     if ((watched == list_ || watched == list_->viewport()) && event->type() == QEvent::MouseButtonDblClick) {
         copyTable();
         return true;
