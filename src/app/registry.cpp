@@ -12,6 +12,10 @@
 #include "tables/SheetMetalWindow.h"
 #include "tables/SteelAngWindow.h"
 #include "tables/TableViewer.h"
+#include "tools/fluids/CylinderWindow.h"
+#include "tools/fluids/OrificeWindow.h"
+#include "tools/fluids/PipePressureWindow.h"
+#include "tools/fluids/RodBucklingWindow.h"
 #include "tools/mechanical/ConveyorWindow.h"
 #include "tools/mechanical/CriticalSpeedWindow.h"
 #include "tools/mechanical/FastenerWindow.h"
@@ -66,6 +70,11 @@ void registerToolWindows()
         {"columns2", 1550, make<ColumnsWindow>()},
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
+        {"Hydraulic_cylinders", 1647, make<HydraulicCylinderWindow>()},
+        {"Pneumatic_cylinders", 1348, make<PneumaticCylinderWindow>()},
+        {"Rod_Buckling_Calc", 1358, make<RodBucklingWindow>()},
+        {"Pipe_Bursting_Pressure", 1351, make<PipePressureWindow>()},
+        {"FlowCalc", 1330, make<OrificeWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);
