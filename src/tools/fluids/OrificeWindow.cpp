@@ -195,9 +195,21 @@ void OrificeWindow::chooseEdge(int index)
     flowStep();
 }
 
+void OrificeWindow::showArea(std::optional<double> area)
+{
+    showResult("area", area);
+    exactArea_ = {box("area")->text(), area.value_or(0)};
+}
+
+double OrificeWindow::area() const
+{
+    // The area as computed, while the box still shows it; otherwise as typed.
+    return box("area")->text() == exactArea_.text ? exactArea_.value : value("area");
+}
+
 void OrificeWindow::areaFromDiameter()
 {
-    showResult("area", orifice::AreaFromDiameter(value("dia")));
+    showArea(orifice::AreaFromDiameter(value("dia")));
 }
 
 void OrificeWindow::diameterFromArea()
@@ -218,7 +230,7 @@ void OrificeWindow::flowStep(std::string_view pattern)
         box("flow")->clear();
         return;
     }
-    const auto q = orifice::Flow(units(), *cd, value("area"), pressure);
+    const auto q = orifice::Flow(units(), *cd, area(), pressure);
     if (q)
         setValue("flow", *q, pattern);
     else
@@ -241,9 +253,9 @@ void OrificeWindow::sizeFromFlow()
     const auto cd = coefficient();
     if (!cd)
         return;
-    const auto area = orifice::AreaForFlow(units(), *cd, value("flow"), pressure);
-    showResult("area", area);
-    showResult("dia", area ? orifice::DiameterFromArea(*area) : std::nullopt);
+    const auto size = orifice::AreaForFlow(units(), *cd, value("flow"), pressure);
+    showArea(size);
+    showResult("dia", size ? orifice::DiameterFromArea(*size) : std::nullopt);
 }
 
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 
 #include "framework/ToolWindow.h"
 
+#include <QString>
+
 #include <optional>
 #include <string_view>
 
@@ -24,8 +26,16 @@ private:
     void chooseEdge(int index);
     // The discharge coefficient typed in dc; nothing (after a warning) when it is not one.
     std::optional<double> coefficient();
+    // The area box keeps six decimals, too few for small orifices in m2: the flow takes the
+    // area as computed while the box shows it unchanged.
+    void showArea(std::optional<double> area);
+    double area() const;
 
     QLineEdit* dc_ = nullptr;  // the discharge coefficient, in the edge frame
+    struct {
+        QString text;
+        double value = 0;
+    } exactArea_;
 };
 
 }  // namespace vantrel
