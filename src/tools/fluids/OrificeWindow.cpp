@@ -198,13 +198,15 @@ void OrificeWindow::chooseEdge(int index)
 void OrificeWindow::showArea(std::optional<double> area)
 {
     showResult("area", area);
-    exactArea_ = {box("area")->text(), area.value_or(0)};
+    exactArea_ = {box("area")->text(), area};
 }
 
-double OrificeWindow::area() const
+std::optional<double> OrificeWindow::area() const
 {
     // The area as computed, while the box still shows it; otherwise as typed.
-    return box("area")->text() == exactArea_.text ? exactArea_.value : value("area");
+    if (box("area")->text() == exactArea_.text)
+        return exactArea_.value;
+    return value("area");
 }
 
 void OrificeWindow::areaFromDiameter()
@@ -230,7 +232,8 @@ void OrificeWindow::flowStep(std::string_view pattern)
         box("flow")->clear();
         return;
     }
-    const auto q = orifice::Flow(units(), *cd, area(), pressure);
+    const auto a = area();
+    const auto q = a ? orifice::Flow(units(), *cd, *a, pressure) : std::nullopt;
     if (q)
         setValue("flow", *q, pattern);
     else

@@ -29,12 +29,12 @@ private:
     // The area box keeps six decimals, too few for small orifices in m2: the flow takes the
     // area as computed while the box shows it unchanged.
     void showArea(std::optional<double> area);
-    double area() const;
+    std::optional<double> area() const;
 
     QLineEdit* dc_ = nullptr;  // the discharge coefficient, in the edge frame
     struct {
         QString text;
-        double value = 0;
+        std::optional<double> value;
     } exactArea_;
 };
 
