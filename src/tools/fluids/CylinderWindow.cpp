@@ -166,6 +166,14 @@ CylinderWindow::CylinderWindow(Medium medium, const OpenArgs& args)
         onEnter(name, [this] { calculate(); });
 }
 
+// An editable list whose text matches an entry reports a pick when it loses the focus, as it
+// does while the window is taken down: by then the boxes are gone.
+CylinderWindow::~CylinderWindow()
+{
+    bore_->disconnect(this);
+    rod_->disconnect(this);
+}
+
 void CylinderWindow::calculate()
 {
     fluidpower::CylinderInputs in;

@@ -14,6 +14,7 @@ class CylinderWindow : public ToolWindow {
     Q_OBJECT
 public:
     CylinderWindow(fluidpower::Medium medium, const OpenArgs& args);
+    ~CylinderWindow() override;
 
 private:
     void calculate();
