@@ -15,6 +15,10 @@
 #include "tools/fluids/BlowerWindow.h"
 #include "tools/fluids/FanLawWindow.h"
 #include "tools/fluids/FluidFlowWindow.h"
+#include "tools/fluids/CylinderWindow.h"
+#include "tools/fluids/OrificeWindow.h"
+#include "tools/fluids/PipePressureWindow.h"
+#include "tools/fluids/RodBucklingWindow.h"
 #include "tools/mechanical/ConveyorWindow.h"
 #include "tools/mechanical/CriticalSpeedWindow.h"
 #include "tools/mechanical/FastenerWindow.h"
@@ -72,6 +76,11 @@ void registerToolWindows()
         {"FanLawCalc", 1320, make<FanLawWindow>()},
         {"flow_2", 1430, make<FluidFlowWindow>()},
         {"BLOWERS", 1350, make<BlowerWindow>()},
+        {"Hydraulic_cylinders", 1647, make<HydraulicCylinderWindow>()},
+        {"Pneumatic_cylinders", 1348, make<PneumaticCylinderWindow>()},
+        {"Rod_Buckling_Calc", 1358, make<RodBucklingWindow>()},
+        {"Pipe_Bursting_Pressure", 1351, make<PipePressureWindow>()},
+        {"FlowCalc", 1330, make<OrificeWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

@@ -210,6 +210,14 @@ void ToolWindow::setValue(const char* name, double value, std::string_view patte
         writeNumber(f.box, shown, pattern);
 }
 
+void ToolWindow::showResult(const char* name, std::optional<double> value) const
+{
+    if (value)
+        setValue(name, *value);
+    else
+        field(name).box->clear();
+}
+
 void ToolWindow::onEnter(const char* name, std::function<void()> step)
 {
     const BoundField& f = field(name);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,8 @@ public:
     void setValue(const char* name, double value) const;
     // The same with a pattern of the caller's.
     void setValue(const char* name, double value, std::string_view pattern) const;
+    // Shows a result that may have no value: nothing empties the box.
+    void showResult(const char* name, std::optional<double> value) const;
     // Enter in the row's box runs the step, in the row's Enter form.
     void onEnter(const char* name, std::function<void()> step);
     // Clear as the rows say; the window's own clear step adds what the rows cannot say.
