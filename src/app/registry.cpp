@@ -24,6 +24,7 @@
 #include "tools/mechanical/VBeltWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
+#include "tools/structural/MomentWindow.h"
 #include "tools/structural/PlateWindow.h"
 #include "tools/structural/TubingWindow.h"
 
@@ -66,6 +67,7 @@ void registerToolWindows()
         {"columns2", 1550, make<ColumnsWindow>()},
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
+        {"MOMENT_I", 1530, make<MomentWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);
