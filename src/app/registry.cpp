@@ -26,6 +26,7 @@
 #include "tools/structural/ColumnsWindow.h"
 #include "tools/structural/MomentWindow.h"
 #include "tools/structural/PlateWindow.h"
+#include "tools/structural/SectionPropertiesWindow.h"
 #include "tools/structural/TubingWindow.h"
 
 namespace vantrel {
@@ -68,6 +69,8 @@ void registerToolWindows()
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
         {"MOMENT_I", 1530, make<MomentWindow>()},
+        {"Section_Properties", 1359, make<SectionPropertiesWindow>()},
+        {"shape_generator", 3410, make<ShapeGeneratorWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

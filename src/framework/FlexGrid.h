@@ -24,6 +24,10 @@ public:
     // widest cell and header need in the grid's font.
     void setTable(const TableData& table, bool alignCells);
 
+    // Editing by the program: one cell's text, and the number of rows (rows added are empty).
+    void setCellText(int row, int col, const QString& text);
+    void setRowCount(int rows);
+
     int tableRows() const { return rows_; }
     int tableCols() const { return cols_; }
     int fixedRows() const { return fixedRows_; }
