@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstdlib>
 
 namespace vantrel {
 
@@ -146,10 +147,12 @@ void MomentWindow::chooseSection(bool fromLoad)
 void MomentWindow::calculate()
 {
     const SectionRow& s = kSections[selected()];
+    // Each dimension as the decimal number typed (0.45, not the single-precision 0.4500000179),
+    // so that the ten decimals shown are the formula's own.
     double d[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4; ++i)
         if (s.boxes[i])
-            d[i] = value(kDims[i]);
+            d[i] = std::strtod(GeneralText(static_cast<float>(value(kDims[i]))).c_str(), nullptr);
     const moment::Result r = moment::Calculate(s.section, d[0], d[1], d[2], d[3]);
     if (r.outcome == moment::Outcome::Stop)
         return;
