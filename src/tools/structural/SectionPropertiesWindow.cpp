@@ -79,6 +79,16 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // Escape empties the cell being typed in rather than closing the window.
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+            && currentTableRow() >= fixedRows() && currentTableCol() >= fixedCols()) {
+            event->accept();
+            return true;
+        }
+        return FlexGrid::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         const int row = currentTableRow(), col = currentTableCol();
