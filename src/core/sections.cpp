@@ -221,6 +221,19 @@ ReadSection ReadSectionFile(std::string_view text)
     return r;
 }
 
+std::vector<std::string> SavedRows(const std::vector<std::pair<std::string, std::string>>& cells)
+{
+    std::vector<std::string> lines;
+    bool lastZero = true;
+    for (const auto& [x, y] : cells) {
+        const bool zero = ToNumber(x) == 0 && ToNumber(y) == 0;
+        if (!zero || !lastZero)
+            lines.push_back(x + "," + y);
+        lastZero = zero;
+    }
+    return lines;
+}
+
 std::string SectionFileText(const std::vector<std::string>& lines)
 {
     std::string text = std::string(kHeader) + "\r\nX,Y\r\n0,0\r\n";

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantrel::sections {
@@ -91,6 +92,10 @@ struct ReadSection {
 // 0).  The numbers are single precision, as the grid shows them.
 ReadSection ReadSectionFile(std::string_view text);
 
+// The point lines of a grid's rows, as the cells' texts "X,Y": a row at the origin is written
+// only after a row that is not (the header counts as the origin), so runs of origin rows
+// shrink to one.
+std::vector<std::string> SavedRows(const std::vector<std::pair<std::string, std::string>>& cells);
 // The file text for points written as "X,Y" lines after the three header lines.
 std::string SectionFileText(const std::vector<std::string>& lines);
 // A point as the generators write it: both coordinates "0.000000".

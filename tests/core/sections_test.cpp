@@ -276,6 +276,13 @@ TEST(SectionProperties, SectionFileReading)
     EXPECT_TRUE(cut.cut);
     EXPECT_EQ(cut.points.size(), kMaxPoints);
     EXPECT_EQ(GeneratedLine({-1.5, 1.0 / 3}), "-1.500000,0.333333");
+    // Five points and 95 origin rows: the points as typed and one origin line after the last;
+    // an origin row between points stays, a leading run of origin rows goes.
+    std::vector<std::pair<std::string, std::string>> grid = {{"0", "0"}, {"0", "2"}, {"4.0", "2"}, {"0", "0"},
+                                                             {"4", "abc"}, {"0", "0"}};
+    grid.resize(100, {"0", "0"});
+    const std::vector<std::string> saved = {"0,2", "4.0,2", "0,0", "4,abc", "0,0"};
+    EXPECT_EQ(SavedRows(grid), saved);
     EXPECT_EQ(SectionFileText({"1,2"}), "SECTION PROPERTIES\r\nX,Y\r\n0,0\r\n1,2\r\n");
 }
 

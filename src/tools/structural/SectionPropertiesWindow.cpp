@@ -422,11 +422,15 @@ void SectionPropertiesWindow::showResults(const sections::Properties& p, section
         {"       Ix'y' = ", p.ixyp, "0.000000", false}, {"           J = ", p.j, "0.000000", false},
     };
     list_->clear();
+    bool beyond = false;
     for (const Line& l : lines) {
         const bool show = all || (l.always && !crossing);
         list_->addItem(QString::fromLatin1(l.label) + (show ? shown(l.value, l.pattern) : QString()));
+        beyond = beyond || (show && !Showable(l.value));
     }
     QString note;
+    if (beyond)
+        note = QStringLiteral("Values beyond the range of single-precision numbers (3.4E+38) are left empty.");
     if (crossing)
         note = QStringLiteral("The path crosses itself (the segments from rows %1 and %2): no properties.")
                    .arg(check.first)
@@ -516,16 +520,10 @@ void SectionPropertiesWindow::saveSection()
     const auto path = dialogs::saveFile(this, {QStringLiteral("Save as..."), QStringLiteral("section.dta"), kDataFilter, {}});
     if (!path)
         return;
-    // Runs of origin rows shrink to one: an origin row is written only after a row that is not.
-    std::vector<std::string> lines;
-    bool lastZero = true;  // the header counts as the origin
-    for (int r = 1; r < grid_->tableRows(); ++r) {
-        const QString x = grid_->cellText(r, 1), y = grid_->cellText(r, 2);
-        const bool zero = ToNumber(x.toStdString()) == 0 && ToNumber(y.toStdString()) == 0;
-        if (!zero || !lastZero)
-            lines.push_back((x + QLatin1Char(',') + y).toStdString());
-        lastZero = zero;
-    }
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (int r = 1; r < grid_->tableRows(); ++r)
+        cells.emplace_back(grid_->cellText(r, 1).toStdString(), grid_->cellText(r, 2).toStdString());
+    const std::vector<std::string> lines = sections::SavedRows(cells);
     const std::string text = sections::SectionFileText(lines);
     dialogs::writeFile(this, *path, [&](QIODevice& out) {
         return out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
