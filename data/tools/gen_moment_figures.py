@@ -8,10 +8,11 @@ window's boxes (b, d, h, w, a, t, s, D; OD and ID for the hollow round), drawn w
 stroke font.  Every figure spans x = 0 .. 100 (the axis marks "X" sit at both ends), so all ten
 share one scale in the picture box.
 
-Run: python3 data/tools/gen_moment_figures.py  (rewrites data/Moment.plt)
+Run: python3 data/tools/gen_moment_figures.py [OUT]  (rewrites data/Moment.plt, or writes OUT)
 """
 import math
 import os
+import sys
 
 # Stroke glyphs in a cell 4 wide and 6 high (baseline at 0); lower-case letters are 4 high.
 GLYPHS = {
@@ -37,6 +38,7 @@ class Figure:
     def __init__(self):
         self.cmds = []
         self.pen = None
+        self.labels = []  # the dimension letters, in drawing order
 
     def num(self, v):
         text = f"{v:.2f}".rstrip('0').rstrip('.')
@@ -61,6 +63,8 @@ class Figure:
 
     def text(self, pen, text, cx, cy):
         """Letters centred on (cx, cy)."""
+        if pen == 2:
+            self.labels.append(text)
         x = cx - self.text_width(text) / 2
         y = cy - 3 * SIZE if any(c.isupper() or c in 'bdht' for c in text) else cy - 2 * SIZE
         for c in text:
@@ -227,9 +231,9 @@ def figures():
     return out
 
 
-def main():
+def main(path=None):
     here = os.path.dirname(os.path.abspath(__file__))
-    path = os.path.join(here, '..', 'Moment.plt')
+    path = path or os.path.join(here, '..', 'Moment.plt')
     lines = ["Cross sections of the Moment of Inertia window: pen 1 outline, pen 2 dimensions, pen 4 "
              "bending axis. Drawn by data/tools/gen_moment_figures.py"]
     for name, fig in figures().items():
@@ -240,4 +244,4 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    main(sys.argv[1] if len(sys.argv) > 1 else None)
