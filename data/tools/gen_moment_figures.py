@@ -5,8 +5,8 @@ Each figure is one pen-command line after its "[OptionN]" header (the format rea
 src/core/figurefile.h): pen 1 black for the outline, pen 2 red for dimension lines and their
 letters, pen 4 blue for the bending axis.  The dimension letters are the captions of the
 window's boxes (b, d, h, w, a, t, s, D; OD and ID for the hollow round), drawn with a small
-stroke font.  Every figure spans x = 0 .. 100 (the axis marks "X" sit at both ends), so all ten
-share one scale in the picture box.
+stroke font.  Every figure is as wide as its axis marks "X" at both ends and less tall than
+wide, so in the square picture box all ten share one scale.
 
 Run: python3 data/tools/gen_moment_figures.py [OUT]  (rewrites data/Moment.plt, or writes OUT)
 """
@@ -93,7 +93,7 @@ class Figure:
             self.line(2, (x1 - 7, y), (x2 + 7, y))
             self.arrow((x1, y), (1, 0))
             self.arrow((x2, y), (-1, 0))
-        self.text(2, label, (x1 + x2) / 2, y - 6 if below else y + 7.5)
+        self.text(2, label, (x1 + x2) / 2, y - 6 if below else y + 7)
 
     def vdim(self, y1, y2, x, label, right=True, ext=None):
         if ext:
@@ -114,14 +114,14 @@ class Figure:
 
     def axis(self, y):
         """The bending axis: a blue dash-dot line across, marked X at both ends."""
-        x = 7.0
-        while x < 93:
-            self.line(4, (x, y), (min(x + 6, 93), y))
-            if x + 8 < 93:
+        x = 8.0
+        while x < 92:
+            self.line(4, (x, y), (min(x + 6, 92), y))
+            if x + 8 < 92:
                 self.line(4, (x + 7.5, y), (x + 8.5, y))
             x += 10
-        self.text(4, 'X', 2, y)
-        self.text(4, 'X', 98, y)
+        self.text(4, 'X', 3.5, y)
+        self.text(4, 'X', 96.5, y)
 
     def outline(self, pts):
         self.polyline(1, pts + [pts[0]])
@@ -156,7 +156,7 @@ def figures():
     f.outline(rect(40, 32, 60, 68))
     f.hdim(L, R, 11, 'b', ext=(B, B))
     f.vdim(B, T, 80, 'd', ext=(R, R))
-    f.hdim(40, 60, 88, 'w', below=False, ext=(68, 68))
+    f.hdim(40, 60, 86, 'w', below=False, ext=(68, 68))
     f.vdim(32, 68, 20, 'h', right=False, ext=(40, 40))
     out['Option2'] = f
 
@@ -171,7 +171,7 @@ def figures():
     f.circle(50, 50, 30)
     f.circle(50, 50, 19)
     f.hdim(20, 80, 11, 'OD', ext=(50, 50))
-    f.hdim(31, 69, 89, 'ID', below=False, ext=(50, 50))
+    f.hdim(31, 69, 86, 'ID', below=False, ext=(50, 50))
     out['Option4'] = f
 
     f = Figure()  # Triangle - Axis at Center
@@ -193,7 +193,7 @@ def figures():
     f.axis(B + d * (b + 2 * a) / (3 * (a + b)))
     f.outline([(50 - b / 2, B), (50 - a / 2, T), (50 + a / 2, T), (50 + b / 2, B)])
     f.hdim(50 - b / 2, 50 + b / 2, 11, 'b', ext=(B, B))
-    f.hdim(50 - a / 2, 50 + a / 2, 89, 'a', below=False, ext=(T, T))
+    f.hdim(50 - a / 2, 50 + a / 2, 86, 'a', below=False, ext=(T, T))
     f.vdim(B, T, 80, 'd', ext=(50 + b / 2, 50 + a / 2))
     out['Option7'] = f
 
@@ -205,7 +205,7 @@ def figures():
     f.outline([(L, B), (L, T), (L + t, T), (L + t, B + s), (R, B + s), (R, B)])
     f.hdim(L, R, 11, 'b', ext=(B, B))
     f.vdim(B, T, 20, 'd', right=False, ext=(L, L))
-    f.hdim(L, L + t, 89, 't', below=False, ext=(T, T))
+    f.hdim(L, L + t, 86, 't', below=False, ext=(T, T))
     f.vdim(B, B + s, 78, 's', ext=(R, R))
     out['Option8'] = f
 
@@ -214,7 +214,7 @@ def figures():
     f.outline([(L, B), (L, T), (R, T), (R, T - s), (L + t, T - s), (L + t, B + s), (R, B + s), (R, B)])
     f.hdim(L, R, 11, 'b', ext=(B, B))
     f.vdim(B, T, 20, 'd', right=False, ext=(L, L))
-    f.hdim(L, L + t, 89, 't', below=False, ext=(T - s, T - s))
+    f.hdim(L, L + t, 86, 't', below=False, ext=(T - s, T - s))
     f.vdim(T - s, T, 78, 's', ext=(R, R))
     out['Option9'] = f
 

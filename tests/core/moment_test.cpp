@@ -1,7 +1,12 @@
+#include "core/figurefile.h"
 #include "core/moment.h"
 #include "core/sections.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -148,4 +153,32 @@ TEST(MomentOfInertia, MissingOrImpossibleDimensions)
     const Result big = Calculate(Section::IBeam, 3e38f, 3e38f, 1e38f, 1e38f);
     ASSERT_EQ(big.outcome, Outcome::Ok);
     EXPECT_TRUE(std::isfinite(big.p.i) && std::isfinite(big.p.k));
+}
+
+TEST(MomentOfInertia, EverySectionHasItsPicture)
+{
+    // The window's pictures, read as the window reads them: each section's figure is found,
+    // drawn in outline (black), dimensions (red) and axis (blue), and fits its picture box.
+    std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/data/Moment.plt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    for (int i = 1; i <= 10; ++i) {
+        const std::string name = "Option" + std::to_string(i);
+        const auto fig = vantrel::figure::ReadPenFigure(text, name, vantrel::figure::kBeamCasePens);
+        ASSERT_TRUE(fig) << name;
+        std::set<int> colours;
+        for (const auto& m : fig->marks)
+            if (m.kind == vantrel::figure::Mark::Kind::Line)
+                colours.insert(m.colour);
+        EXPECT_EQ(colours, (std::set<int>{0, 9, 12})) << name;
+        const auto placed = vantrel::figure::LayOutPenFigure(*fig, {3750, 3750, 150, true});
+        ASSERT_FALSE(placed.empty()) << name;
+        for (const auto& m : placed)
+            for (const auto& p : {m.from, m.to}) {
+                EXPECT_GE(p.x, 0) << name;
+                EXPECT_LE(p.x, 3750) << name;
+                EXPECT_GE(p.y, 0) << name;
+                EXPECT_LE(p.y, 3750) << name;
+            }
+    }
 }

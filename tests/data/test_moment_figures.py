@@ -1,7 +1,7 @@
 """Moment.plt and Section.dat, the drawn data of the Moment of Inertia and Section Properties
 windows: the generator rewrites Moment.plt exactly; every section has its figure, short enough
 for the figure reader (under 1000 commands), all as wide as their axis marks so that they share one scale,
-and marked with the letters of the boxes the window shows for it.  Section.dat is the
+no taller than wide, and marked with the letters of the boxes the window shows for it.  Section.dat is the
 L6x4x1/2 angle of the AISC shapes table (data/Structural_US.dat), legs and thickness as listed.
 
 Run: python3 tests/data/test_moment_figures.py
@@ -39,6 +39,7 @@ class MomentFigures(unittest.TestCase):
         figures = gen.figures()
         self.assertEqual(set(figures), set(LETTERS))
         widths = set()
+        heights = []
         for name, fig in figures.items():
             self.assertEqual(set(fig.labels), LETTERS[name], name)
             self.assertLess(len(fig.cmds), 1000, name)
@@ -46,8 +47,11 @@ class MomentFigures(unittest.TestCase):
             widths.add(round(max(x for x, _ in points), 6))
             self.assertGreaterEqual(min(x for x, _ in points), 0, name)
             self.assertGreaterEqual(min(y for _, y in points), 0, name)
-            self.assertLessEqual(max(y for _, y in points), 100, name)
-        self.assertEqual(len(widths), 1, widths)  # the axis marks set one width for all
+            heights.append((max(y for _, y in points), name))
+        # One width for all, set by the axis marks, and no figure taller than wide: in the square
+        # picture box the width sets the scale.
+        self.assertEqual(len(widths), 1, widths)
+        self.assertLess(max(heights)[0], min(widths), max(heights))
 
 
 class StartSection(unittest.TestCase):
