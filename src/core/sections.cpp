@@ -163,18 +163,20 @@ PathCheck CheckPath(const std::vector<Point>& path)
                             static_cast<int>(i + 1)});
     }
     const double tol = 1e-9 * extent * extent;
+    // Sorted by their left ends, each segment meets only those that start before its right end.
+    std::sort(segments.begin(), segments.end(), [](const Segment& a, const Segment& b) { return a.minX < b.minX; });
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& s = segments[i];
-        for (std::size_t k = i + 1; k < segments.size(); ++k) {
+        for (std::size_t k = i + 1; k < segments.size() && segments[k].minX <= s.maxX; ++k) {
             const Segment& t = segments[k];
-            if (t.minX > s.maxX || t.maxX < s.minX || t.minY > s.maxY || t.maxY < s.minY)
+            if (t.minY > s.maxY || t.maxY < s.minY)
                 continue;
             const double o1 = Cross(s.a, s.b, t.a), o2 = Cross(s.a, s.b, t.b);
             const double o3 = Cross(t.a, t.b, s.a), o4 = Cross(t.a, t.b, s.b);
             const bool apart1 = std::abs(o1) > tol && std::abs(o2) > tol && (o1 < 0) != (o2 < 0);
             const bool apart2 = std::abs(o3) > tol && std::abs(o4) > tol && (o3 < 0) != (o4 < 0);
             if (apart1 && apart2)
-                return {PathFault::Crossing, s.number, t.number};
+                return {PathFault::Crossing, std::min(s.number, t.number), std::max(s.number, t.number)};
         }
     }
     return {};

@@ -1,7 +1,8 @@
-// A read-only grid of text cells with header (fixed) rows and columns, as the table files
-// describe them.  Header rows stay in view while the rows below scroll; cells are addressed in
-// table coordinates, header rows and columns counted.  The cells are served from one model, so
-// a large table opens without an object per cell.
+// A grid of text cells with header (fixed) rows and columns, as the table files describe them.
+// The person cannot edit it; a window may change cells and rows (the section properties grid
+// does, key by key).  Header rows stay in view while the rows below scroll; cells are addressed
+// in table coordinates, header rows and columns counted.  The cells are served from one model,
+// so a large table opens without an object per cell.
 #pragma once
 
 #include <QTableView>
