@@ -397,8 +397,7 @@ void SectionPropertiesWindow::solve()
     const sections::PathCheck check = sections::CheckPath(path);
     const sections::Properties p = sections::Analyse(path, value("txt_delta_angle"));
     const bool centroid = check.fault == sections::PathFault::None && p.hasArea && Showable(p.xcg) && Showable(p.ycg);
-    drawing_->show(path, gs, qobject_cast<QCheckBox*>(findChild<QCheckBox*>(QStringLiteral("chk_display_grid")))->isChecked(),
-                   p, centroid);
+    drawing_->show(path, gs, findChild<QCheckBox*>(QStringLiteral("chk_display_grid"))->isChecked(), p, centroid);
     showResults(p, check);
 }
 
