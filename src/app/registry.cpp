@@ -31,7 +31,9 @@
 #include "tools/mechanical/VBeltWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
+#include "tools/structural/MomentWindow.h"
 #include "tools/structural/PlateWindow.h"
+#include "tools/structural/SectionPropertiesWindow.h"
 #include "tools/structural/TubingWindow.h"
 
 namespace vantrel {
@@ -81,6 +83,9 @@ void registerToolWindows()
         {"Rod_Buckling_Calc", 1358, make<RodBucklingWindow>()},
         {"Pipe_Bursting_Pressure", 1351, make<PipePressureWindow>()},
         {"FlowCalc", 1330, make<OrificeWindow>()},
+        {"MOMENT_I", 1530, make<MomentWindow>()},
+        {"Section_Properties", 1359, make<SectionPropertiesWindow>()},
+        {"shape_generator", 3410, make<ShapeGeneratorWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

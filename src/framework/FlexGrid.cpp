@@ -79,6 +79,10 @@ Qt::Alignment alignmentFor(int code, const QString& text)
 class FlexGrid::Model : public QAbstractTableModel {
 public:
     explicit Model(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+    using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::beginRemoveRows;
+    using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::endRemoveRows;
 
     void reset(const std::function<void()>& fill)
     {
@@ -181,6 +185,38 @@ void FlexGrid::setTable(const TableData& t, bool alignCells)
     // Row 1, column 1 is current (the first cell below and beside the headers when there are
     // none), as the viewer opens.
     setCurrentTableCell(std::min(1, std::max(0, rows_ - 1)), std::min(1, std::max(0, cols_ - 1)));
+}
+
+void FlexGrid::setCellText(int row, int col, const QString& text)
+{
+    if (row < 0 || col < 0 || row >= rows_ || col >= cols_)
+        return;
+    cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)] = text;
+    if (row < fixedRows_) {
+        emit model_->headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+        const QModelIndex at = model_->index(row - fixedRows_, col);
+        emit model_->dataChanged(at, at);
+    }
+}
+
+void FlexGrid::setRowCount(int rows)
+{
+    rows = std::max(rows, fixedRows_);
+    if (rows == rows_)
+        return;
+    const int oldRows = rows_;
+    if (rows > oldRows)
+        model_->beginInsertRows({}, oldRows - fixedRows_, rows - fixedRows_ - 1);
+    else
+        model_->beginRemoveRows({}, rows - fixedRows_, oldRows - fixedRows_ - 1);
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    rows_ = rows;
+    if (rows > oldRows)
+        model_->endInsertRows();
+    else
+        model_->endRemoveRows();
+    currentRow_ = std::min(currentRow_, rows_ - 1);
 }
 
 void FlexGrid::fitColumns(const TableData& t)

@@ -1,7 +1,8 @@
-// A read-only grid of text cells with header (fixed) rows and columns, as the table files
-// describe them.  Header rows stay in view while the rows below scroll; cells are addressed in
-// table coordinates, header rows and columns counted.  The cells are served from one model, so
-// a large table opens without an object per cell.
+// A grid of text cells with header (fixed) rows and columns, as the table files describe them.
+// The person cannot edit it; a window may change cells and rows (the section properties grid
+// does, key by key).  Header rows stay in view while the rows below scroll; cells are addressed
+// in table coordinates, header rows and columns counted.  The cells are served from one model,
+// so a large table opens without an object per cell.
 #pragma once
 
 #include <QTableView>
@@ -23,6 +24,10 @@ public:
     // when alignCells is set.  Every column is at least as wide as the file asks and as its
     // widest cell and header need in the grid's font.
     void setTable(const TableData& table, bool alignCells);
+
+    // Editing by the program: one cell's text, and the number of rows (rows added are empty).
+    void setCellText(int row, int col, const QString& text);
+    void setRowCount(int rows);
 
     int tableRows() const { return rows_; }
     int tableCols() const { return cols_; }
