@@ -22,10 +22,13 @@
 #include "tools/mechanical/SprocketWindow.h"
 #include "tools/mechanical/TorsionWindow.h"
 #include "tools/mechanical/VBeltWindow.h"
+#include "tools/structural/AreasWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
 #include "tools/structural/PlateWindow.h"
+#include "tools/structural/TriangleWindow.h"
 #include "tools/structural/TubingWindow.h"
+#include "tools/structural/VolumesWindow.h"
 
 namespace vantrel {
 
@@ -66,6 +69,9 @@ void registerToolWindows()
         {"columns2", 1550, make<ColumnsWindow>()},
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
+        {"Areas", 1210, make<AreasWindow>()},
+        {"TRIANGLE", 1220, make<TriangleWindow>()},
+        {"Volumes_of_Solids", 1365, make<VolumesWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

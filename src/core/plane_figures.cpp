@@ -1,18 +1,19 @@
 #include "core/plane_figures.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::geometry {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kDegPerRad = 57.29577951307855;
-constexpr double kRadPerDeg = 0.017453292519944444;
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegPerRad = 180 / kPi;
+constexpr double kRadPerDeg = kPi / 180;
 // Area between two perpendicular lines and a tangent arc of radius 1: 1 - pi/4.
-constexpr double kFilletFactor = 0.21460183660249998;
+constexpr double kFilletFactor = 1 - kPi / 4;
 
-double root2() { return std::pow(2.0, 0.5); }
+double root2() { return std::numbers::sqrt2; }
 
 const std::array<PlaneFigureInfo, kPlaneFigureCount> kInfo = {{
     {"Square", "SQUARE", 3, {"s", "d", "Area"}},
@@ -220,7 +221,7 @@ Solved regularPolygon(Boxes v, int e)
             shownArea = n * s * r / 2;
         } else if (given(bigR)) {
             bigD = 2 * bigR;
-            shownArea = 0.5 * n * bigR * bigR * std::sin(6.28318530718 / n);
+            shownArea = 0.5 * n * bigR * bigR * std::sin(2 * kPi / n);
             s = 2 * bigR * std::sin(kPi / n);
             // The inscribed circle of the same polygon: r = R cos(pi/n).
             r = bigR * std::cos(kPi / n);
@@ -279,7 +280,7 @@ void sector(Boxes& v, int e)
 }
 
 // Height of the segment of a circle of radius r cut off by a central angle a (degrees).
-double segmentHeight(double r, double a) { return r * (1 - std::cos(a * 0.01745329251994 / 2)); }
+double segmentHeight(double r, double a) { return r * (1 - std::cos(a * kRadPerDeg / 2)); }
 
 // Circular segment: arc L, angle a (degrees), radius r, chord c, height h,
 // Area = (L r - (r - h) c) / 2.
@@ -301,7 +302,7 @@ void segment(Boxes& v, int e)
     // From r and c.
     const auto fromChord = [&] {
         h = r - std::sqrt(4 * r * r - c * c) / 2;
-        a = 114.59155902616 * std::acos(1 - h / r);
+        a = 2 * kDegPerRad * std::acos(1 - h / r);
         len = a * r * kRadPerDeg;
         segmentArea();
     };

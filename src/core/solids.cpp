@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vantrel::geometry {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kTwoPi = 6.28318530718;
-constexpr double kPiOver6 = 0.5235987755983333;
-constexpr double kFourPi = 12.56637061436;
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kPiOver6 = kPi / 6;
+constexpr double kFourPi = 4 * kPi;
 
 const std::array<SolidInfo, kSolidCount> kInfo = {{
     {"Cube", "CUBE", 3, {"s", "Area", "Volume"}},
@@ -101,7 +102,7 @@ Solved cube(Boxes v, int e)
     } else if (e == 1 && given(area)) {
         s = std::pow(area / 6, 0.5); vol = s * s * s;
     } else if (e == 2 && given(vol)) {
-        s = std::pow(vol, 0.3333333333333333); area = 6 * s * s;
+        s = std::cbrt(vol); area = 6 * s * s;
     }
     Solved out;
     out.values = v;
@@ -215,9 +216,9 @@ void sphere(Boxes& v)
         else if (given(r)) bigD = 2 * r;
         else { r = std::pow(area / kFourPi, 0.5); bigD = 2 * r; }
         area = kFourPi * r * r;
-        vol = 4.188790204786667 * r * r * r;
+        vol = 4 * kPi / 3 * r * r * r;
     } else if (given(vol)) {
-        r = std::pow(0.75 * vol / kPi, 0.3333333333333333);
+        r = std::cbrt(0.75 * vol / kPi);
         bigD = 2 * r;
         area = kFourPi * r * r;
     }
@@ -366,7 +367,7 @@ Solved SolveSolid(Solid solid, const Boxes& values, const std::array<bool, kBoxe
         const double a = v[0], r = v[1];
         if (given(a) && given(r)) {
             v[2] = (a / 360) * 4 * kPi * r * r;
-            v[3] = (a / 360) * 1.3333333333333333 * kPi * r * r * r;
+            v[3] = (a / 360) * 4.0 / 3.0 * kPi * r * r * r;
         }
         break;
     }
