@@ -36,11 +36,13 @@ void FigureSolverWindow::build(const Setup& setup)
         labels_[n] = makeLabel(this, QStringLiteral("L(%1)").arg(i).toLatin1().constData(), QString());
         boxes_[n] = makeInput(QStringLiteral("T(%1)").arg(i));
         labels_[n]->setBuddy(boxes_[n]);
+        boxes_[n]->setMaximumWidth(boxes_[n]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
         labels_[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(labels_[n], i, 0);
         grid->addWidget(boxes_[n], i, 1);
         onEnter(boxes_[n], EnterForm::Calculate, [this, i] { enterPressed(i); });
     }
+    grid->setColumnStretch(2, 1);
     // Every box keeps its row, so the window does not change size between figures.
     for (int i = 0; i < geometry::kBoxes; ++i) {
         keepPlaceWhenHidden(labels_[static_cast<std::size_t>(i)]);

@@ -37,32 +37,32 @@ const std::array<Mode, 5> kModes = {{
 
 QString shown(double value) { return QString::fromStdString(FormatNumber(value, "0.000")); }
 
-// The sketch: a triangle with its sides A, B, C and the opposite angles marked in place.
+// The sketch: a triangle with its sides A, B, C and the opposite angles marked in place.  It
+// is laid out in units of the font's line height, so that the words fit at any font size.
 void paintSketch(QPainter& p, const QWidget& w)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = w.palette().color(QPalette::Text);
-    const double W = w.width(), H = w.height();
-    // Vertices: alpha at the top, beta at the lower right, gamma at the lower left.
-    const QPointF va(W * 0.36, H * 0.12), vb(W * 0.90, H * 0.80), vg(W * 0.10, H * 0.80);
-    p.setPen(QPen(ink, 1.5));
+    const double em = w.fontMetrics().height();
+    const QPointF va(6.5 * em, 1.0 * em), vb(16.5 * em, 8.2 * em), vg(1.0 * em, 8.2 * em);
+    p.setPen(QPen(w.palette().color(QPalette::Text), 1.5));
     p.drawPolygon(QPolygonF({va, vb, vg}));
-    QFont f = w.font();
-    f.setBold(true);
-    p.setFont(f);
-    const auto label = [&](QPointF at, const QString& text) {
-        const QRectF r(at.x() - 40, at.y() - 12, 80, 24);
-        p.drawText(r, Qt::AlignCenter, text);
+    const auto label = [&](QPointF at, Qt::Alignment align, const QString& text) {
+        QRectF r(0, 0, 4 * em, em);
+        if (align & Qt::AlignLeft) r.moveLeft(at.x());
+        else if (align & Qt::AlignRight) r.moveRight(at.x());
+        else r.moveCenter(QPointF(at.x(), r.center().y()));
+        r.moveTop(at.y() - em / 2);
+        p.drawText(r, static_cast<int>(align | Qt::AlignVCenter), text);
     };
-    p.setPen(QColor(0xd0, 0x20, 0x20));
     // Each side lies opposite the angle of the same letter.
-    label((vb + vg) / 2 + QPointF(0, 16), QStringLiteral("A"));
-    label((va + vg) / 2 + QPointF(-16, -6), QStringLiteral("B"));
-    label((va + vb) / 2 + QPointF(16, -8), QStringLiteral("C"));
-    p.setPen(QColor(0x20, 0x50, 0xd0));
-    label(va + QPointF(6, 30), QStringLiteral("alpha"));
-    label(vb + QPointF(-46, -14), QStringLiteral("beta"));
-    label(vg + QPointF(46, -14), QStringLiteral("gamma"));
+    p.setPen(QColor(0xe0, 0x30, 0x30));
+    label((vb + vg) / 2 + QPointF(0, 0.9 * em), Qt::AlignHCenter, QStringLiteral("A"));
+    label((va + vg) / 2 + QPointF(-0.5 * em, 0), Qt::AlignRight, QStringLiteral("B"));
+    label((va + vb) / 2 + QPointF(0.6 * em, 0), Qt::AlignLeft, QStringLiteral("C"));
+    p.setPen(QColor(0x30, 0x78, 0xf0));
+    label(QPointF(7.0 * em, 3.0 * em), Qt::AlignHCenter, QStringLiteral("alpha"));
+    label(QPointF(14.2 * em, 7.5 * em), Qt::AlignRight, QStringLiteral("beta"));
+    label(QPointF(2.9 * em, 7.5 * em), Qt::AlignLeft, QStringLiteral("gamma"));
 }
 
 }  // namespace
@@ -94,7 +94,8 @@ TriangleWindow::TriangleWindow(const OpenArgs& args)
         boxes_[static_cast<std::size_t>(i)] = box;
         onEnter(box, EnterForm::Calculate, [this] { solve(); });
     }
-    auto* sketch = new PictureBox(QStringLiteral("Picture1"), QSize(300, 170), paintSketch, this);
+    const int em = fontMetrics().height();
+    auto* sketch = new PictureBox(QStringLiteral("Picture1"), QSize(18 * em, 10 * em), paintSketch, this);
     second_ = makeLabel(this, "lbl_second", QString());
     second_->setWordWrap(true);
     keepPlaceWhenHidden(second_);
