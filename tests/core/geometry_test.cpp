@@ -3,6 +3,7 @@
 // (shoelace areas, face cross products), by integrating cross-sections and surfaces, and by
 // the law of cosines; the numbers below are its output (or, where noted, closed forms such as
 // 3-4-5 written out).
+#include "core/figurefile.h"
 #include "core/plane_figures.h"
 #include "core/solids.h"
 #include "core/triangles.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace vantrel::geometry {
@@ -270,6 +274,49 @@ TEST(Triangles, PartsThatDoNotCloseGiveNothing)
     EXPECT_FALSE(SolveTriangle(TriangleMode::SSA, {.b = 2, .c = 2, .beta = 120}));
     EXPECT_FALSE(SolveTriangle(TriangleMode::SSS, {0, 2, 2}));
     EXPECT_FALSE(SolveTriangle(TriangleMode::SAS, {.b = -2, .c = 2, .alpha = 60}));
+}
+
+std::string shippedFile(const char* name)
+{
+    std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/data/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(FigureFiles, EveryFigureAndSolidIsDrawn)
+{
+    // Each window names its drawings by section; every one is in the shipped file, with lines
+    // in the outline colour and in the dimension colour (light red) and a proper extent.
+    const std::string plane = shippedFile("MAIN.PLT");
+    for (int i = 0; i < kPlaneFigureCount; ++i) {
+        const PlaneFigureInfo& info = Info(static_cast<PlaneFigure>(i));
+        const auto fig = figure::ReadOpcodeFigure(plane, info.section);
+        ASSERT_TRUE(fig) << info.section;
+        EXPECT_GT(fig->maxX, 2000) << info.section;
+        EXPECT_GT(fig->maxY, 2000) << info.section;
+        int outline = 0, dimension = 0;
+        for (const figure::Mark& m : fig->marks)
+            if (m.kind == figure::Mark::Kind::Line)
+                ++(m.colour == 12 ? dimension : outline);
+        EXPECT_GE(outline, 3) << info.section;
+        EXPECT_GT(dimension, 10) << info.section;
+    }
+    const std::string solids = shippedFile("Volumes.plt");
+    for (int i = 0; i < kSolidCount; ++i) {
+        const SolidInfo& info = Info(static_cast<Solid>(i));
+        const auto fig = figure::ReadPenFigure(solids, info.section, figure::kSolidPens);
+        ASSERT_TRUE(fig) << info.section;
+        // Every solid spans the same frame, so that all are drawn at one scale.
+        EXPECT_EQ(fig->maxX, 3600) << info.section;
+        EXPECT_EQ(fig->maxY, 3200) << info.section;
+        int outline = 0, dimension = 0;
+        for (const figure::Mark& m : fig->marks)
+            if (m.kind == figure::Mark::Kind::Line)
+                ++(m.colour == 12 ? dimension : outline);
+        EXPECT_GE(outline, 3) << info.section;
+        EXPECT_GT(dimension, 10) << info.section;
+    }
 }
 
 }  // namespace
