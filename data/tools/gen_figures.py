@@ -742,6 +742,7 @@ def spherical_zone(d):
           text_side=-1, text_gap=150)
     d.dim((cx + rho2 + 300, cy + z2), (cx + rho2 + 300, cy + z1), "h", offset=0, text_side=-1, text_gap=150)
     d.dashed((cx + rho1, cy + z1), (cx + rho2 + 380, cy + z1))
+    d.dashed((cx + rho2, cy + z2), (cx + rho2 + 380, cy + z2))
     d.radius((cx, cy), 200, r, "r", text_at=0.5, text_off=-150)
 
 

@@ -36,7 +36,7 @@ void FigureSolverWindow::build(const Setup& setup)
         labels_[n] = makeLabel(this, QStringLiteral("L(%1)").arg(i).toLatin1().constData(), QString());
         boxes_[n] = makeInput(QStringLiteral("T(%1)").arg(i));
         labels_[n]->setBuddy(boxes_[n]);
-        boxes_[n]->setMaximumWidth(boxes_[n]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
+        boxes_[n]->setMinimumWidth(boxes_[n]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 19);
         labels_[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(labels_[n], i, 0);
         grid->addWidget(boxes_[n], i, 1);
