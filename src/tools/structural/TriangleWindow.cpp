@@ -57,8 +57,8 @@ void paintSketch(QPainter& p, const QWidget& w)
     // Each side lies opposite the angle of the same letter.
     p.setPen(QColor(0xe0, 0x30, 0x30));
     label((vb + vg) / 2 + QPointF(0, 0.9 * em), Qt::AlignHCenter, QStringLiteral("A"));
-    label((va + vg) / 2 + QPointF(-0.5 * em, 0), Qt::AlignRight, QStringLiteral("B"));
-    label((va + vb) / 2 + QPointF(0.6 * em, 0), Qt::AlignLeft, QStringLiteral("C"));
+    label((va + vg) / 2 + QPointF(-0.8 * em, 0), Qt::AlignRight, QStringLiteral("B"));
+    label((va + vb) / 2 + QPointF(0.9 * em, 0), Qt::AlignLeft, QStringLiteral("C"));
     p.setPen(QColor(0x30, 0x78, 0xf0));
     label(QPointF(7.0 * em, 3.0 * em), Qt::AlignHCenter, QStringLiteral("alpha"));
     label(QPointF(14.2 * em, 7.5 * em), Qt::AlignRight, QStringLiteral("beta"));
