@@ -29,12 +29,15 @@
 #include "tools/mechanical/SprocketWindow.h"
 #include "tools/mechanical/TorsionWindow.h"
 #include "tools/mechanical/VBeltWindow.h"
+#include "tools/structural/AreasWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
 #include "tools/structural/MomentWindow.h"
 #include "tools/structural/PlateWindow.h"
 #include "tools/structural/SectionPropertiesWindow.h"
+#include "tools/structural/TriangleWindow.h"
 #include "tools/structural/TubingWindow.h"
+#include "tools/structural/VolumesWindow.h"
 
 namespace vantrel {
 
@@ -86,6 +89,9 @@ void registerToolWindows()
         {"MOMENT_I", 1530, make<MomentWindow>()},
         {"Section_Properties", 1359, make<SectionPropertiesWindow>()},
         {"shape_generator", 3410, make<ShapeGeneratorWindow>()},
+        {"Areas", 1210, make<AreasWindow>()},
+        {"TRIANGLE", 1220, make<TriangleWindow>()},
+        {"Volumes_of_Solids", 1365, make<VolumesWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);
