@@ -86,8 +86,10 @@ void FigureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);  // the marks are in twips
-    // Black lines take the text colour, so that a figure stays legible in a dark palette.
-    const QColor ink = palette().color(QPalette::Text);
+    // Black lines stay black on a light box (paper) and take the text colour on a dark one, so a
+    // figure is legible in any colour scheme.
+    const QColor ink = palette().color(backgroundRole()).lightness() > 127 ? QColor(Qt::black)
+                                                                           : palette().color(QPalette::Text);
     for (const figure::Mark& m : marks_) {
         QPen pen(m.colour == 0 ? ink : colour(m.colour), kTwipsPerPixel * 1.2);
         pen.setCapStyle(Qt::RoundCap);
