@@ -22,6 +22,7 @@
 #include "tools/mechanical/SprocketWindow.h"
 #include "tools/mechanical/TorsionWindow.h"
 #include "tools/mechanical/VBeltWindow.h"
+#include "tools/structural/BeamCalcWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
 #include "tools/structural/PlateWindow.h"
@@ -66,6 +67,7 @@ void registerToolWindows()
         {"columns2", 1550, make<ColumnsWindow>()},
         {"Plate_Deflection", 1353, make<PlateWindow>()},
         {"GearCalc", 1344, make<GearWindow>()},
+        {"Beam_Calc", 1645, make<BeamCalcWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);
