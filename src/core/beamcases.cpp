@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace vantrel::beamcases {
@@ -208,6 +209,9 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// A value the result boxes can hold: finite and within single precision.
+bool Showable(double v) { return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max(); }
+
 // Collects a case's results and checks.
 class Run {
 public:
@@ -216,12 +220,12 @@ public:
 
     void set(int slot, double value)
     {
-        if (std::isfinite(value))
+        if (Showable(value))
             out.results[static_cast<std::size_t>(slot)] = value;
     }
     void governs(double moment)
     {
-        if (std::isfinite(moment))
+        if (Showable(moment))
             out.governingMoment = moment;
     }
     bool refused() const { return out.status != Outcome::Status::Done; }
@@ -299,7 +303,7 @@ std::optional<double> Stress(double moment, double z)
     if (z == 0)
         return std::nullopt;
     const double s = moment / z;
-    return std::isfinite(s) ? std::optional<double>(s) : std::nullopt;
+    return Showable(s) ? std::optional<double>(s) : std::nullopt;
 }
 
 // Closed forms: AISC Steel Construction Manual, Beam Diagrams and Formulas (figures 1 to 29 of
@@ -1092,6 +1096,25 @@ Diagram Sample(const Solution& s, int points)
         if (std::abs(d.deflection[k]) > std::abs(d.deflection[iy]) * (1 + 1e-12))
             iy = k;
     }
+    // Rounding leaves traces of the order of 1e-16 of the loads where the true value is 0:
+    // they are shown as 0.
+    double forces = 0, couples = 0;
+    for (const Load& l : s.model.loads) {
+        if (l.kind == Load::Kind::Couple)
+            couples += std::abs(l.w1);
+        else if (l.kind == Load::Kind::Force)
+            forces += std::abs(l.w1);
+        else
+            forces += (std::abs(l.w1) + std::abs(l.w2)) / 2 * (l.x2 - l.x1);
+    }
+    const double vNoise = 1e-10 * forces, mNoise = 1e-10 * (forces * L + couples);
+    const double yNoise = mNoise * L * L / s.ei;
+    const auto snap = [](std::vector<double>& values, double noise) {
+        for (double& v : values)
+            if (std::abs(v) <= noise)
+                v = 0;
+    };
+    snap(d.shear, vNoise), snap(d.moment, mNoise), snap(d.deflection, yNoise);
     d.maxShear = {d.shear[iv], d.x[iv]};
     const auto around = [&](std::size_t k, const std::function<double(double)>& f, Extreme e) {
         const double lo = d.x[k > 0 ? k - 1 : 0], hi = d.x[std::min(k + 1, d.x.size() - 1)];
@@ -1099,6 +1122,10 @@ Diagram Sample(const Solution& s, int points)
     };
     d.maxMoment = around(im, [&](double x) { return MomentAt(s, x); }, {d.moment[im], d.x[im]});
     d.maxDeflection = around(iy, [&](double x) { return DeflectionAt(s, x); }, {d.deflection[iy], d.x[iy]});
+    if (std::abs(d.maxMoment.value) <= mNoise)
+        d.maxMoment.value = 0;
+    if (std::abs(d.maxDeflection.value) <= yNoise)
+        d.maxDeflection.value = 0;
     return d;
 }
 

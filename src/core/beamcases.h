@@ -65,7 +65,7 @@ struct Outcome {
     int focusSlot = -1;
     std::vector<int> clearSlots;
     // Done: every result slot's value (moments unscaled); nothing where the value is not a finite
-    // number (a division by zero such as E or I of 0).
+    // number within single precision (a division by zero such as E or I of 0, huge inputs).
     std::array<std::optional<double>, kSlotCount> results{};
     std::optional<double> governingMoment;  // the moment that gives the maximum stress
 };
@@ -73,7 +73,8 @@ struct Outcome {
 // Runs case n with the inputs and EI = e * i.
 Outcome Calculate(int n, const Inputs& in, double e, double i);
 
-// The maximum flexural stress M / Z; nothing when Z is 0 or the stress is not finite.
+// The maximum flexural stress M / Z; nothing when Z is 0 or the stress is not a finite number
+// within single precision.
 std::optional<double> Stress(double moment, double z);
 
 // ---- beam models for the diagrams ------------------------------------------------------------

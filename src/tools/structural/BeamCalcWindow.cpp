@@ -62,6 +62,10 @@ BeamCalcWindow::BeamCalcWindow(const OpenArgs& args)
     for (int i = 0; i < beamcases::kInputSlots; ++i)
         inputs.add({.box = kText[i], .label = kLabel[i], .us = i == 0 ? kLength : "",
                     .si = i == 0 ? "Beam Length L (mm)" : nullptr, .enter = tab});
+    for (const char* name : {"txt_E", "txt_I", "txt_Z"})
+        onEnter(name, [] {});
+    for (int i = 0; i < beamcases::kInputSlots; ++i)
+        onEnter(kText[i], [] {});
     Form results(this);
     for (int i = beamcases::kInputSlots; i < kSlotCount; ++i)
         results.add({.box = kText[i], .label = kLabel[i], .us = "", .role = Role::Result});
