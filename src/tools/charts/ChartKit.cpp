@@ -38,7 +38,7 @@ Axes setAxes(QChart* chart, const QString& xTitle, const QString& yTitle)
     axes.x->setTitleText(xTitle);
     axes.y->setTitleText(yTitle);
     axes.x->setLabelFormat(QStringLiteral("%.4g"));
-    axes.y->setLabelFormat(QStringLiteral("%.4g"));
+    axes.y->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axes.x, Qt::AlignBottom);
     chart->addAxis(axes.y, Qt::AlignLeft);
     return axes;
