@@ -177,7 +177,8 @@ void BeamCalcWindow::selectCase()
     box("txt_stress")->clear();
     picture_->clearFigure();
     description_->setText(QStringLiteral("I N I T I A L I Z I N G      B E A M      S E L E C T O R"));
-    QPalette busy = description_->palette();
+    descriptionPalette_ = description_->palette();
+    QPalette busy = descriptionPalette_;
     busy.setColor(QPalette::Window, QColor(255, 255, 0));
     busy.setColor(QPalette::WindowText, Qt::black);
     description_->setPalette(busy);
@@ -205,8 +206,7 @@ void BeamCalcWindow::selectCase()
 
 void BeamCalcWindow::caseChosen()
 {
-    description_->setPalette(QPalette());
-    styleToolWindow(this);
+    description_->setPalette(descriptionPalette_);
     description_->clear();
     drawFigure();
     setUpCase();

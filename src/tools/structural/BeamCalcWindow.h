@@ -8,6 +8,7 @@
 #include "framework/SectionReceiver.h"
 #include "framework/ToolWindow.h"
 
+#include <QPalette>
 #include <QPointer>
 
 class QLabel;
@@ -26,8 +27,6 @@ public:
     ~BeamCalcWindow() override;
     void receiveSection(const SectionProperties& section) override;
 
-    int caseNumber() const { return caseNumber_; }
-
 private:
     void selectCase();
     void caseChosen();
@@ -41,6 +40,7 @@ private:
     int caseNumber_ = 1;
     FigureBox* picture_ = nullptr;
     QLabel* description_ = nullptr;
+    QPalette descriptionPalette_;  // its colours while the selector is not being set up
     QPushButton* calculate_ = nullptr;
     QPointer<BeamSelector> selector_;
     QPointer<BeamDiagramsWindow> diagrams_;
