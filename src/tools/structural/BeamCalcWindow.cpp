@@ -17,7 +17,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace vantrel {
 
@@ -72,17 +74,25 @@ BeamCalcWindow::BeamCalcWindow(const OpenArgs& args)
     results.add({.box = "txt_stress", .label = "Label4", .us = "Maximum Flexural Stress (psi)",
                  .si = "Maximum Flexural Stress (MPa)", .role = Role::Result});
 
-    // Every case's captions fit the caption column, so the window keeps its size.
-    int widest = 0;
-    const QFontMetrics fm = caption("txt_E")->fontMetrics();
+    // Every case's captions fit the caption column, so the window keeps its size (the longest
+    // few by characters are measured).
+    std::vector<QString> captions;
     for (int n = 1; n <= beamcases::kCaseCount; ++n) {
         const beamcases::CaseInfo* c = beamcases::Case(n);
-        for (const auto& r : c->results)
-            widest = std::max({widest, fm.horizontalAdvance(QString::fromLatin1(r.caption)),
-                               fm.horizontalAdvance(QString::fromStdString(beamcases::SiCaption(r.caption)))});
+        for (const auto& r : c->results) {
+            captions.push_back(QString::fromLatin1(r.caption));
+            captions.push_back(QString::fromStdString(beamcases::SiCaption(r.caption)));
+        }
         for (const auto& in : c->inputs)
-            widest = std::max(widest, fm.horizontalAdvance(QString::fromLatin1(in.caption)));
+            captions.push_back(QString::fromLatin1(in.caption));
     }
+    const auto longest = captions.begin() + std::min<std::ptrdiff_t>(12, std::ssize(captions));
+    std::partial_sort(captions.begin(), longest, captions.end(),
+                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    int widest = 0;
+    const QFontMetrics fm = caption("txt_E")->fontMetrics();
+    for (auto it = captions.begin(); it != longest; ++it)
+        widest = std::max(widest, fm.horizontalAdvance(*it));
     for (int i = 0; i < kSlotCount; ++i) {
         caption(kText[i])->setMinimumWidth(widest + 4);
         keepPlaceWhenHidden(caption(kText[i]));
