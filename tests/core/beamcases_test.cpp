@@ -145,7 +145,7 @@ TEST(BeamCases, DiagramModelAgreesWithAnIndependentBeamModel)
     }
 }
 
-TEST(BeamCases, MendedCasesGiveTheTrueValues)
+TEST(BeamCases, OverhangsAndProppedEndsGiveTheTrueValues)
 {
     const auto run = [](int n, Inputs in) { return Calculate(n, in, kE, kI); };
     // Case 19 hogs over the supports: -w a^2 / 2, and that moment governs when it is the larger.
