@@ -30,6 +30,7 @@
 #include "tools/mechanical/TorsionWindow.h"
 #include "tools/mechanical/VBeltWindow.h"
 #include "tools/structural/AreasWindow.h"
+#include "tools/structural/BeamCalcWindow.h"
 #include "tools/structural/BeamsWindow.h"
 #include "tools/structural/ColumnsWindow.h"
 #include "tools/structural/MomentWindow.h"
@@ -92,6 +93,7 @@ void registerToolWindows()
         {"Areas", 1210, make<AreasWindow>()},
         {"TRIANGLE", 1220, make<TriangleWindow>()},
         {"Volumes_of_Solids", 1365, make<VolumesWindow>()},
+        {"Beam_Calc", 1645, make<BeamCalcWindow>()},
     };
     for (const windows::Registration& row : rows)
         windows::add(row);

@@ -30,8 +30,12 @@ FigureBox::FigureBox(const QString& name, QSize size, QWidget* parent) : QWidget
     setObjectName(name);
     setProperty("vantrelKind", QStringLiteral("picture"));
     setFixedSize(size);
+    // The figures' pens are palette colours meant for white paper, in a dark palette too.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    QPalette paper = palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    setPalette(paper);
 }
 
 QByteArray FigureBox::readFile(const QString& file) const
