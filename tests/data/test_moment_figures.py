@@ -6,17 +6,16 @@ L6x4x1/2 angle of the AISC shapes table (data/Structural_US.dat), legs and thick
 
 Run: python3 tests/data/test_moment_figures.py
 """
-import importlib.util
 import os
 import re
+import sys
 import tempfile
 import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
-spec = importlib.util.spec_from_file_location('gen', os.path.join(DATA, 'tools', 'gen_moment_figures.py'))
-gen = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(gen)
+sys.path.insert(0, os.path.join(DATA, 'tools'))
+import gen_moment_figures as gen  # noqa: E402
 
 # The captions of T1 .. T4 for each section, as the window shows them, and the letters that
 # stand for them in the picture (the diameters as D, OD and ID).
