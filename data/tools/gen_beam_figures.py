@@ -12,6 +12,7 @@ Run: /usr/bin/python3 data/tools/gen_beam_figures.py
 """
 import math
 import os
+import sys
 
 BLACK, RED, BLUE, GREY = 1, 2, 4, 6
 BEAM_Y, BEAM_TOP = 24.0, 26.0
@@ -299,7 +300,8 @@ def main():
     for n in range(1, 33):
         lines.append("[Case %02d]" % n)
         lines.append(draw(n))
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "beams.dat")
+    path = sys.argv[1] if len(sys.argv) > 1 else \
+        os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "beams.dat")
     with open(path, "w", newline="\r\n") as out:
         out.write("\n".join(lines) + "\n")
 

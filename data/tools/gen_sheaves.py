@@ -6,6 +6,7 @@ Record layout: type, section, PD1, PD2, OD, bore ("H": takes an H bushing; "-": 
 listed; for a BUSHING the shaft it fits), keyway, part number.  A BK sheave carries an A or a B belt, so it is listed once
 for each section with the pitch diameter the page gives for that belt.
 """
+import sys
 from pathlib import Path
 
 # part, O.D., pitch diameter with an A belt, with a B belt (inches), as on the catalogue page.
@@ -47,7 +48,7 @@ def main():
     lines = ["SHEAVES: stock A and B section sheaves and their bushings",
              "TYPE,SECTION,PD1,PD2,OD,BORE,KEYWAY,PART NUMBER"]
     lines += [",".join(f'"{f}"' if "," in f else f for f in r) for r in records()]
-    out = Path(__file__).resolve().parent.parent / "SHEAVES.dat"
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "SHEAVES.dat"
     out.write_bytes(("\r\n".join(lines) + "\r\n").encode("ascii"))
 
 

@@ -284,6 +284,17 @@ std::string shippedFile(const char* name)
     return text.str();
 }
 
+// A drawing has an outline (lines in the outline colour) and its dimensions (lines in light red).
+void expectOutlineAndDimensions(const figure::Figure& fig, std::string_view section)
+{
+    int outline = 0, dimension = 0;
+    for (const figure::Mark& m : fig.marks)
+        if (m.kind == figure::Mark::Kind::Line)
+            ++(m.colour == 12 ? dimension : outline);
+    EXPECT_GE(outline, 3) << section;
+    EXPECT_GT(dimension, 10) << section;
+}
+
 TEST(FigureFiles, EveryFigureAndSolidIsDrawn)
 {
     // Each window names its drawings by section; every one is in the shipped file, with lines
@@ -295,12 +306,7 @@ TEST(FigureFiles, EveryFigureAndSolidIsDrawn)
         ASSERT_TRUE(fig) << info.section;
         EXPECT_GT(fig->maxX, 2000) << info.section;
         EXPECT_GT(fig->maxY, 2000) << info.section;
-        int outline = 0, dimension = 0;
-        for (const figure::Mark& m : fig->marks)
-            if (m.kind == figure::Mark::Kind::Line)
-                ++(m.colour == 12 ? dimension : outline);
-        EXPECT_GE(outline, 3) << info.section;
-        EXPECT_GT(dimension, 10) << info.section;
+        expectOutlineAndDimensions(*fig, info.section);
     }
     const std::string solids = shippedFile("Volumes.plt");
     for (int i = 0; i < kSolidCount; ++i) {
@@ -310,12 +316,7 @@ TEST(FigureFiles, EveryFigureAndSolidIsDrawn)
         // Every solid spans the same frame, so that all are drawn at one scale.
         EXPECT_EQ(fig->maxX, 3600) << info.section;
         EXPECT_EQ(fig->maxY, 3200) << info.section;
-        int outline = 0, dimension = 0;
-        for (const figure::Mark& m : fig->marks)
-            if (m.kind == figure::Mark::Kind::Line)
-                ++(m.colour == 12 ? dimension : outline);
-        EXPECT_GE(outline, 3) << info.section;
-        EXPECT_GT(dimension, 10) << info.section;
+        expectOutlineAndDimensions(*fig, info.section);
     }
 }
 

@@ -7,11 +7,11 @@ Run: python3 tests/data/test_beam_figures.py
 """
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from regenerate import regenerates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
@@ -30,14 +30,7 @@ def sections():
 
 class BeamFigures(unittest.TestCase):
     def test_generator_rewrites_the_same_file(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            os.makedirs(os.path.join(tmp, 'data', 'tools'))
-            script = os.path.join(tmp, 'data', 'tools', 'gen_beam_figures.py')
-            shutil.copy(os.path.join(DATA, 'tools', 'gen_beam_figures.py'), script)
-            subprocess.run([sys.executable, script], check=True)
-            with open(os.path.join(tmp, 'data', 'beams.dat'), 'rb') as a, \
-                    open(os.path.join(DATA, 'beams.dat'), 'rb') as b:
-                self.assertEqual(a.read(), b.read())
+        regenerates(self, 'gen_beam_figures.py', 'beams.dat')
 
     def test_every_case_has_a_sound_figure(self):
         found = sections()

@@ -7,15 +7,16 @@ L6x4x1/2 angle of the AISC shapes table (data/Structural_US.dat), legs and thick
 Run: python3 tests/data/test_moment_figures.py
 """
 import os
-import re
 import sys
-import tempfile
 import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
 sys.path.insert(0, os.path.join(DATA, 'tools'))
 import gen_moment_figures as gen  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from regenerate import regenerates  # noqa: E402
 
 # The captions of T1 .. T4 for each section, as the window shows them, and the letters that
 # stand for them in the picture (the diameters as D, OD and ID).
@@ -28,11 +29,7 @@ LETTERS = {
 
 class MomentFigures(unittest.TestCase):
     def test_generator_rewrites_the_file(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, 'Moment.plt')
-            gen.main(out)
-            with open(out, 'rb') as a, open(os.path.join(DATA, 'Moment.plt'), 'rb') as b:
-                self.assertEqual(a.read(), b.read())
+        regenerates(self, 'gen_moment_figures.py', 'Moment.plt')
 
     def test_every_section_drawn_with_its_letters(self):
         figures = gen.figures()

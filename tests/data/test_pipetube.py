@@ -10,10 +10,11 @@ import csv
 import io
 import math
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from regenerate import regenerates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
@@ -59,11 +60,7 @@ MOTT_I = {'1': 0.08734, '2': 0.6658, '4': 7.233, '10': 160.7}
 class PipeTube(unittest.TestCase):
     @unittest.skipUnless(os.path.isdir(REFERENCE), 'the reference data sets are not beside this checkout')
     def test_generator_rewrites_the_same_file(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, 'PIPETUBE.DAT')
-            subprocess.run([sys.executable, os.path.join(DATA, 'tools', 'gen_pipetube.py'), out], check=True)
-            with open(out, 'rb') as a, open(FILE, 'rb') as b:
-                self.assertEqual(a.read(), b.read())
+        regenerates(self, 'gen_pipetube.py', 'PIPETUBE.DAT')
 
     def test_sections_are_whole_and_sound(self):
         first, table = sections()

@@ -10,10 +10,11 @@ import csv
 import io
 import math
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from regenerate import regenerates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
@@ -58,11 +59,7 @@ def as_written(test, text, value, relative=1e-9):
 class Sched40(unittest.TestCase):
     @unittest.skipUnless(os.path.isdir(REFERENCE), 'the reference data sets are not beside this checkout')
     def test_generator_rewrites_the_same_file(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, 'sched-40.dat')
-            subprocess.run([sys.executable, os.path.join(DATA, 'tools', 'gen_sched40.py'), out], check=True)
-            with open(out, 'rb') as a, open(FILE, 'rb') as b:
-                self.assertEqual(a.read(), b.read())
+        regenerates(self, 'gen_sched40.py', 'sched-40.dat')
 
     def test_first_line_names_the_sources(self):
         with open(FILE) as f:

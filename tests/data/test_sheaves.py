@@ -8,11 +8,11 @@ Run: python3 tests/data/test_sheaves.py
 import csv
 import io
 import os
-import subprocess
 import sys
-import tempfile
-import shutil
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from regenerate import regenerates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'data')
@@ -26,14 +26,7 @@ def records():
 
 class Sheaves(unittest.TestCase):
     def test_generator_rewrites_the_same_file(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            os.makedirs(os.path.join(tmp, 'data', 'tools'))
-            script = os.path.join(tmp, 'data', 'tools', 'gen_sheaves.py')
-            shutil.copy(os.path.join(DATA, 'tools', 'gen_sheaves.py'), script)
-            subprocess.run([sys.executable, script], check=True)
-            with open(os.path.join(tmp, 'data', 'SHEAVES.dat'), 'rb') as a, \
-                    open(os.path.join(DATA, 'SHEAVES.dat'), 'rb') as b:
-                self.assertEqual(a.read(), b.read())
+        regenerates(self, 'gen_sheaves.py', 'SHEAVES.dat')
 
     def test_records_are_sound(self):
         rows = records()
