@@ -123,14 +123,7 @@ TEST(BeamDiagrams, SiUnitsShowNewtonMetres)
 TEST(BeamDiagrams, ReadableInADarkPaletteAndCopiedAsAPicture)
 {
     const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(vantrel::testing::darkPalette());
     QPointer<QWidget> w = openCaseOne(QStringLiteral("US"));
     QWidget* d = topLevel(QStringLiteral("Beam_Diagrams"));
     ASSERT_NE(d, nullptr);

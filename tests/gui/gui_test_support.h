@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QPalette>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,22 @@ public:
 
 // Runs the tests with the program folder (where the data files are) as data folder, or the
 // folder given.
+// A dark colour scheme, as a desktop's dark theme sets it.
+inline QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xd8));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
 inline int runWindowTests(int argc, char** argv, QuietPerson* person, const QString& dataPath = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

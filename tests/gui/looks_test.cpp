@@ -28,21 +28,6 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.window.toStdString() << " " << c.units.toStdString() << (c.darkLarge ? " dark 14pt" : "");
 }
 
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
-    p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xd8));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
-
 class Looks : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
@@ -53,7 +38,7 @@ protected:
             QFont large = font_;
             large.setPointSize(14);
             QApplication::setFont(large);
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(vantrel::testing::darkPalette());
         }
     }
     void TearDown() override
