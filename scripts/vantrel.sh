@@ -11,7 +11,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config
           libgtest-dev libbenchmark-dev
           python3 python3-iapws python3-periodictable python3-fluids python3-sympy units clang libclang-rt-14-dev
           desktop-file-utils appstream
-          fonts-dejavu-core xvfb xauth)
+          fonts-dejavu-core xvfb xauth poppler-utils)
 
 install_missing() {
     local missing=()
