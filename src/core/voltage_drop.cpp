@@ -1,34 +1,109 @@
 #include "core/voltage_drop.h"
 
+#include "core/tablefile.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vantrel::voltage_drop {
 
-const std::vector<WireGauge>& Gauges()
+namespace {
+
+// "4/0 AWG" -> "0000", "12 AWG" -> "12", "250 kcmil" as it stands; nothing for another text.
+std::optional<std::string> GaugeText(const std::string& size)
 {
-    // AWG solid copper: area (circular mils) and resistance at about 25 C (ohms per 1000 ft).
-    static const std::vector<WireGauge> rows{
-        {"0000", 212000, 0.05}, {"000", 168000, 0.063}, {"00", 133000, 0.0795}, {"0", 106000, 0.1},
-        {"1", 83700, 0.126},    {"2", 66400, 0.159},    {"3", 52600, 0.201},    {"4", 41700, 0.253},
-        {"5", 33100, 0.319},    {"6", 26300, 0.403},    {"7", 20800, 0.508},    {"8", 16500, 0.641},
-        {"9", 13100, 0.808},    {"10", 10400, 1.02},    {"11", 8230, 1.28},     {"12", 6530, 1.62},
-        {"13", 5180, 2.04},     {"14", 4110, 2.58},     {"15", 3260, 3.25},     {"16", 2580, 4.09},
-        {"17", 2050, 5.16},     {"18", 1620, 6.51},     {"19", 1290, 8.21},     {"20", 1020, 10.4},
-        {"21", 810, 13.1},      {"22", 642, 16.5},      {"23", 509, 20.8},      {"24", 404, 26.2},
-        {"25", 320, 33},        {"26", 254, 41.6},      {"27", 202, 52.5},      {"28", 160, 66.2},
-        {"29", 127, 83.4},      {"30", 101, 105},       {"31", 79.7, 133},      {"32", 63.2, 167},
-        {"33", 50.1, 211},      {"34", 39.8, 266},      {"35", 31.5, 335},      {"36", 25, 423},
-        {"37", 19.8, 533},      {"38", 15.7, 673},      {"39", 12.5, 848},      {"40", 9.9, 1070},
-    };
-    return rows;
+    constexpr std::string_view awg = " AWG";
+    if (size.size() > awg.size() && size.ends_with(awg)) {
+        const std::string n = size.substr(0, size.size() - awg.size());
+        if (n.size() == 3 && n[1] == '/' && n[2] == '0' && n[0] >= '1' && n[0] <= '9')
+            return std::string(static_cast<std::size_t>(n[0] - '0'), '0');
+        if (!n.empty() && n.find_first_not_of("0123456789") == std::string::npos)
+            return n;
+        return std::nullopt;
+    }
+    if (size.ends_with(" kcmil") && size.find_first_not_of("0123456789") == size.size() - 6 && size.size() > 6)
+        return size;
+    return std::nullopt;
 }
 
-std::optional<WireGauge> FindGauge(std::string_view text)
+std::optional<double> PositiveNumber(const std::string& text)
 {
-    for (const WireGauge& g : Gauges())
-        if (text == g.gauge)
-            return g;
-    return std::nullopt;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || !std::isfinite(v) || v <= 0)
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+ConductorTable ReadConductorTable(std::string_view fileText)
+{
+    ConductorTable out;
+    const TableFileResult file = ParseTableFile(fileText);
+    if (!file.ok()) {
+        out.error = file.error;
+        return out;
+    }
+    const TableData& t = file.table;
+    if (t.fixedRows < 2 || t.cols < 1) {
+        out.error = "has no heading and unit rows";
+        return out;
+    }
+    const auto column = [&t](std::string_view heading, std::string_view unit) {
+        for (int c = 0; c < t.cols; ++c)
+            if (t.Cell(0, c) == heading && t.Cell(1, c) == unit)
+                return c;
+        return -1;
+    };
+    const int area = column("Area", "cmil");
+    const int r20 = column("R at 20 C", "Ohm/1000 ft");
+    const int r75 = column("R at 75 C", "Ohm/1000 ft");
+    if (area < 0 || r20 < 0 || r75 < 0) {
+        out.error = "has no columns of area (cmil) and resistance at 20 C and 75 C (Ohm/1000 ft)";
+        return out;
+    }
+    for (int r = t.fixedRows; r < t.rows; ++r) {
+        const auto gauge = GaugeText(t.Cell(r, 0));
+        const auto cm = PositiveNumber(t.Cell(r, area));
+        const auto a = PositiveNumber(t.Cell(r, r20));
+        const auto b = PositiveNumber(t.Cell(r, r75));
+        if (!gauge || !cm || !a || !b) {
+            out.rows.clear();
+            out.error = "has a row that is no conductor: \"" + t.Cell(r, 0) + "\"";
+            return out;
+        }
+        out.rows.push_back({*gauge, *cm, *a, *b});
+    }
+    if (out.rows.empty()) {
+        out.error = "holds no conductor";
+        return out;
+    }
+    std::stable_sort(out.rows.begin(), out.rows.end(),
+                     [](const Conductor& x, const Conductor& y) { return x.circularMils > y.circularMils; });
+    return out;
+}
+
+const Conductor* ConductorTable::Find(std::string_view gauge) const
+{
+    for (const Conductor& c : rows)
+        if (c.gauge == gauge)
+            return &c;
+    return nullptr;
+}
+
+double ConductorTable::Resistivity(bool at75) const
+{
+    if (rows.empty())
+        return 0;
+    std::vector<double> k;
+    k.reserve(rows.size());
+    for (const Conductor& c : rows)
+        k.push_back(voltage_drop::Resistivity(c.circularMils, c.Ohms(at75)));
+    std::nth_element(k.begin(), k.begin() + static_cast<std::ptrdiff_t>(k.size() / 2), k.end());
+    return k[k.size() / 2];
 }
 
 const std::vector<const char*>& Voltages()
@@ -39,8 +114,6 @@ const std::vector<const char*>& Voltages()
                                                "1200", "2300", "2400", "4160", "4800", "6900", "13800"};
     return list;
 }
-
-double AluminiumResistance(double copperOhms) { return copperOhms / kAluminiumConductivity; }
 
 double Resistivity(double circularMils, double ohmsPer1000Ft) { return circularMils * ohmsPer1000Ft / 1000.0; }
 

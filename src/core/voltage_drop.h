@@ -1,31 +1,42 @@
-// Voltage drop along a copper or aluminium circuit: the wire gauge table (area in circular mils
-// and copper resistance per 1000 ft), the conductor's resistivity K, and the drop
-// VD = f K I L / CM (f = 2 single phase, sqrt 3 three phase).
+// Voltage drop along a copper or aluminium circuit: the conductors of the shipped wire tables
+// (area in circular mils, resistance per 1000 ft at 20 C and at 75 C), the conductor's
+// resistivity K, and the drop VD = f K I L / CM (f = 2 single phase, sqrt 3 three phase).
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantrel::voltage_drop {
 
-struct WireGauge {
-    const char* gauge;  // "0000" .. "40"
-    float circularMils;
-    float ohmsPer1000Ft;  // copper, solid conductor
+// One conductor of a wire table (the table files of solid copper and aluminium wire).
+struct Conductor {
+    std::string gauge;  // as the window lists it: "0000" .. "40", "250 kcmil" ..
+    double circularMils = 0;
+    double ohms20 = 0;  // ohms per 1000 ft at 20 C
+    double ohms75 = 0;  // at 75 C, the conductor temperature of the NEC's Chapter 9 tables
+    double Ohms(bool at75) const { return at75 ? ohms75 : ohms20; }
 };
 
-// The gauges of the window's list, thickest first.
-const std::vector<WireGauge>& Gauges();
-// The row of a gauge text, matched exactly; nothing for a text that is not a gauge.
-std::optional<WireGauge> FindGauge(std::string_view text);
+struct ConductorTable {
+    std::vector<Conductor> rows;  // in the window's order: kcmil sizes thickest first, then AWG
+    std::string error;            // empty when read; else what is wrong, following the file's name
+    bool ok() const { return error.empty(); }
+    // The row of a gauge text, matched exactly.
+    const Conductor* Find(std::string_view gauge) const;
+    // The material's resistivity K (ohm-cmil/ft) at the temperature: the median of its rows.
+    double Resistivity(bool at75) const;
+};
+
+// Reads a wire table file (the viewer's table format): the columns "Size", "Area" in cmil and
+// "R at 20 C", "R at 75 C" in Ohm/1000 ft, found by their headings.  "4/0 AWG" is listed as
+// "0000", "12 AWG" as "12".  A file without those columns, or with a size that is no number,
+// gives an error and no rows.
+ConductorTable ReadConductorTable(std::string_view fileText);
+
 // The voltages the list offers.
 const std::vector<const char*>& Voltages();
-
-// Aluminium's resistance from copper's of the same size: aluminium conducts 62 % as well
-// (61 % IACS for EC-grade aluminium against 100 % for annealed copper).
-double AluminiumResistance(double copperOhms);
-inline constexpr double kAluminiumConductivity = 0.62;
 
 // K = CM x R1000 / 1000, ohm-circular mil per foot.
 double Resistivity(double circularMils, double ohmsPer1000Ft);

@@ -45,6 +45,7 @@ const char* kTypedSinceFocus = "vantrelTyped";
 const char* kLastSelection = "vantrelSelection";
 const char* kUnread = "vantrelUnread";
 const char* kWarningNote = "vantrelWarningNote";
+const char* kUnitListOf = "vantrelUnitListOf";  // on a list that picks the unit of a box: the box
 }  // namespace
 
 void styleToolWindow(QWidget* window)
@@ -413,6 +414,11 @@ static std::pair<QString, QString> quantityAndUnit(const QString& caption)
     return {text, QString()};
 }
 
+void ToolWindow::setUnitList(const char* name, QComboBox* list)
+{
+    list->setProperty(kUnitListOf, box(name)->objectName());
+}
+
 void ToolWindow::copyResults()
 {
     QStringList lines{windowTitle().trimmed()}, table{QStringLiteral("Quantity\tValue\tUnit")};
@@ -426,7 +432,10 @@ void ToolWindow::copyResults()
             continue;
         const QString caption = QString::fromStdString(mnemonics::Displayed(f.caption->text().toStdString()));
         const QString unitColumn = f.caption->property("vantrelUnit").toString();  // "caption | box | unit"
-        const auto [quantity, unit] = unitColumn.isEmpty() ? quantityAndUnit(caption) : std::pair{caption, unitColumn};
+        auto [quantity, unit] = unitColumn.isEmpty() ? quantityAndUnit(caption) : std::pair{caption, unitColumn};
+        for (const QComboBox* list : findChildren<QComboBox*>())  // a list that picks the box's unit
+            if (list->property(kUnitListOf).toString() == f.box->objectName())
+                unit = list->currentText().trimmed();
         add(quantity, f.box->text().trimmed(), unit);
     }
     for (const BoundChoice& c : choices_) {
@@ -443,7 +452,8 @@ void ToolWindow::copyResults()
     }
     // Drop-down lists, as their caption (the label that names them) and the entry chosen.
     for (const QComboBox* list : findChildren<QComboBox*>()) {
-        if (!list->isVisibleTo(this) || list->currentText().trimmed().isEmpty())
+        if (!list->isVisibleTo(this) || list->currentText().trimmed().isEmpty()
+            || !list->property(kUnitListOf).toString().isEmpty())
             continue;
         QString caption;
         for (const QLabel* label : findChildren<QLabel*>())

@@ -96,6 +96,9 @@ public:
     void addOptions(const OptionsRow& row, const std::vector<QAbstractButton*>& buttons);
     void addCheck(const CheckRow& row, QAbstractButton* box);
     void addList(const ListRow& row, QComboBox* list);
+    // A list beside the box of a row that picks the unit of its value: Copy Results shows the
+    // value with the unit chosen rather than the list on a line of its own.
+    void setUnitList(const char* name, QComboBox* list);
     // A list of a registered row, by its name; a name that has no row ends the program.
     QComboBox* list(const char* name) const;
 

@@ -326,6 +326,7 @@ TankWindow::TankWindow(const OpenArgs& args)
         list->addItems(names(*row.units));
         list->setCurrentText(QString::fromLatin1(row.initial));
         addList({.box = row.list, .us = row.caption, .editable = true, .initial = -1}, list);
+        setUnitList(row.field.box, list);
         connect(list, &QComboBox::activated, this, [this] { solve(); });
         grid->addWidget(label, r, 0);
         grid->addWidget(b, r, 1);

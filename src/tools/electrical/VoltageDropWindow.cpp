@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/units.h"
 #include "core/voltage_drop.h"
+#include "framework/DataFiles.h"
 #include "framework/Form.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,32 @@ namespace vantrel {
 namespace {
 
 constexpr Role kResult = Role::Result;
+
+// The wire tables: one source of the conductors' areas and resistances for the whole program.
+const QString kCopperFile = QStringLiteral("COPRWIRE.dat");
+const QString kAluminiumFile = QStringLiteral("alumWIRE.dat");
+
+// A wire table, parsed once; a fault is reported on the window and gives nothing.
+std::shared_ptr<const voltage_drop::ConductorTable> wireTable(ToolWindow* window, const QString& file)
+{
+    std::string error;
+    auto table = datafiles::parsed<voltage_drop::ConductorTable>(file, voltage_drop::ReadConductorTable, &error);
+    if (table && !table->ok())
+        error = table->error;
+    if (!error.empty()) {
+        datafiles::report(window, file, error);
+        return nullptr;
+    }
+    return table;
+}
+
+QString materialCaption(const char* material, const voltage_drop::ConductorTable* table, bool at75)
+{
+    if (!table)
+        return QString::fromLatin1(material);
+    return QStringLiteral("%1 (%2 ohm/cir.mil-ft)")
+        .arg(QLatin1String(material), QString::number(table->Resistivity(at75), 'f', 3));
+}
 
 }  // namespace
 
@@ -60,8 +87,11 @@ VoltageDropWindow::VoltageDropWindow(const OpenArgs& args)
 
     for (const char* v : voltage_drop::Voltages())
         voltage->addItem(QString::fromLatin1(v));
-    for (const auto& g : voltage_drop::Gauges())
-        gauge->addItem(QString::fromLatin1(g.gauge));
+    copper_ = wireTable(this, kCopperFile);
+    aluminium_ = wireTable(this, kAluminiumFile);
+    if (copper_)
+        for (const auto& c : copper_->rows)
+            gauge->addItem(QString::fromStdString(c.gauge));
     voltage->setCurrentText(QStringLiteral("120"));
     gauge->setCurrentText(QStringLiteral("12"));
 
@@ -70,8 +100,10 @@ VoltageDropWindow::VoltageDropWindow(const OpenArgs& args)
                         .choices = {{"opt_single_phase", "Single Phase (2 or 3-wire)", "Single"},
                                     {"opt_three_phase", "Three Phase", "Three"}}});
     options.addOptions({.frame = nullptr, .caption = "Conductor Material",
-                        .choices = {{"opt_copper", "Copper (10.579 ohm/cir.mil-ft)", "Copper"},
-                                    {"opt_aluminum", "Aluminum (17.062 ohm/cir.mil-ft)", "Aluminum"}}});
+                        .choices = {{"opt_copper", "Copper", "Copper"}, {"opt_aluminum", "Aluminum", "Aluminum"}}});
+    options.addOptions({.frame = nullptr, .caption = "Conductor Temperature",
+                        .choices = {{"opt_20c", "20 C (68 F)", "20"},
+                                    {"opt_75c", "75 C (167 F), as the NEC's Chapter 9 tables", "75"}}});
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addLayout(options.grid());
 
@@ -100,7 +132,7 @@ VoltageDropWindow::VoltageDropWindow(const OpenArgs& args)
 
     connect(gauge, &QComboBox::activated, this, [this] { gaugeUpdate(); });
     connect(voltage, &QComboBox::activated, this, [this] { gaugeUpdate(); });
-    for (const char* name : {"opt_single_phase", "opt_three_phase", "opt_copper", "opt_aluminum"})
+    for (const char* name : {"opt_single_phase", "opt_three_phase", "opt_copper", "opt_aluminum", "opt_20c", "opt_75c"})
         connect(button(name), &QAbstractButton::toggled, this, [this](bool on) {
             if (on)
                 gaugeUpdate();
@@ -113,11 +145,20 @@ VoltageDropWindow::VoltageDropWindow(const OpenArgs& args)
 void VoltageDropWindow::gaugeUpdate()
 {
     using namespace voltage_drop;
-    const auto row = FindGauge(list("cmb_gauge")->currentText().toStdString());
-    const double cm = row ? row->circularMils : 0.0;
-    double r1000 = row ? row->ohmsPer1000Ft : 0.0;
-    if (isChecked("opt_aluminum"))
-        r1000 = AluminiumResistance(r1000);
+    const bool at75 = isChecked("opt_75c");
+    button("opt_copper")->setText(materialCaption("Copper", copper_.get(), at75));
+    button("opt_aluminum")->setText(materialCaption("Aluminum", aluminium_.get(), at75));
+    const auto& material = isChecked("opt_aluminum") ? aluminium_ : copper_;
+    const Conductor* row = material ? material->Find(list("cmb_gauge")->currentText().toStdString()) : nullptr;
+    if (!row) {
+        // No table of the material (it was reported when the window opened), or no gauge.
+        for (const char* name : {"txt_k", "txt_k2", "txt_circ_mils", "txt_mm2", "txt_optf", "txt_opkm", "txt_drop",
+                                 "txt_percent"})
+            box(name)->clear();
+        return;
+    }
+    const double cm = row->circularMils;
+    const double r1000 = row->Ohms(at75);
     setValue("txt_optf", r1000, "0.00");
     setValue("txt_k", Resistivity(cm, r1000), "0.000");
     setValue("txt_k2", units::ToSi(units::kResistivityCmil, value("txt_k")), "0.000");
@@ -135,9 +176,10 @@ void VoltageDropWindow::calculate()
     const double amps = value("txt_amps");
     const double k = value("txt_k");
     const double cm = value("txt_circ_mils");
-    showResult("txt_mm2", Showable(units::ToSi(units::kCircularMils, cm)));
-    if (cm != 0)
+    if (cm > 0 && Showable(units::ToSi(units::kCircularMils, cm)))
         setValue("txt_mm2", units::ToSi(units::kCircularMils, cm), "0.00");
+    else
+        box("txt_mm2")->clear();
     const std::optional<double> r1000 = ResistancePer1000Ft(k, cm);
     if (r1000) {
         setValue("txt_optf", *r1000, "0.00");

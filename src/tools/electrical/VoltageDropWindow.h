@@ -3,6 +3,12 @@
 
 #include "framework/ToolWindow.h"
 
+#include <memory>
+
+namespace vantrel::voltage_drop {
+struct ConductorTable;
+}
+
 namespace vantrel {
 
 class VoltageDropWindow : public ToolWindow {
@@ -15,6 +21,10 @@ public:
 private:
     void gaugeUpdate();
     void calculate();
+
+    // The wire tables of copper and aluminium (nothing: the file could not be read).
+    std::shared_ptr<const voltage_drop::ConductorTable> copper_;
+    std::shared_ptr<const voltage_drop::ConductorTable> aluminium_;
 };
 
 }  // namespace vantrel
