@@ -94,6 +94,57 @@ void VBeltSearchWholeCatalogue(benchmark::State& state)
 }
 BENCHMARK(VBeltSearchWholeCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A catalogue of 10,000 stock sheaves of both sections and many repeated diameters: the search
+// with neither side locked, and the V-belt window opening with it as its SHEAVES.dat.
+std::vector<vantrel::vbelt::Sheave> LargeSheaveCatalogue()
+{
+    std::vector<vantrel::vbelt::Sheave> cat;
+    for (int k = 0; k < 10000; ++k) {
+        const float pd = 2.5f + 0.1f * static_cast<float>(k % 250);
+        cat.push_back({"FIXED", k % 2 ? "B" : "A", pd, pd, pd + 0.4f, k % 3 ? "1" : "5/8", "-", "S", pd});
+    }
+    return cat;
+}
+
+void VBeltSearch10000Sheaves(benchmark::State& state)
+{
+    const auto catalogue = LargeSheaveCatalogue();
+    vantrel::vbelt::SearchInput in;
+    in.catalogue = &catalogue;
+    in.driverShaft = std::string("5/8");
+    in.drivenShaft = std::string("1");
+    in.driverRpm = 1725;
+    in.wantedRpm = 862;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vantrel::vbelt::Search(in));
+}
+BENCHMARK(VBeltSearch10000Sheaves)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void OpenVBeltWith10000Sheaves(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("SHEAVES.dat")));
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the catalogue");
+        return;
+    }
+    QByteArray text = "SHEAVES: a large generated catalogue\r\nTYPE,SECTION,PD1,PD2,OD,BORE,KEYWAY,PART NUMBER\r\n";
+    for (const auto& s : LargeSheaveCatalogue())
+        text += QByteArray("FIXED,") + s.section.c_str() + ',' + QByteArray::number(s.pd1) + ',' +
+                QByteArray::number(s.pd2) + ',' + QByteArray::number(s.od) + ',' + s.bore.c_str() + ",-,S\r\n";
+    file.write(text);
+    file.close();
+    vantrel::app().setDataPath(dir.path());
+    for (auto _ : state) {
+        QWidget* window = vantrel::windows::open(QStringLiteral("V_BELT"));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window);
+        delete window;
+    }
+    vantrel::app().setDataPath(vantrel::app().programPath());
+}
+BENCHMARK(OpenVBeltWith10000Sheaves)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // Every registered window (but the table viewers, which need a table) opened, shown and closed,
 // in the unit system of the argument.
 void OpenWindow(benchmark::State& state, const QString& name, const QString& units)

@@ -3,7 +3,9 @@
 #include "core/fieldstream.h"
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace vantrel::vbelt {
@@ -95,6 +97,115 @@ LinePds ReadListLine(std::string_view line)
     return {ToNumber(driver), ToNumber(driven)};
 }
 
+namespace {
+
+// The search over every driver and driven candidate, as if each pair were tried in turn (driver
+// by driver, each with the driven sheaves in file order): the pair closest to the wanted speed,
+// the later pair on a tie, and a line for each pair within kListWindow.  The driven speed
+// PD1 N1 / PD2 falls as PD2 grows, so the driven sheaves are sorted by diameter once and each
+// driver finds its closest and its listed sheaves by bisection: n log n rather than n squared.
+// Sheaves whose diameter is not a positive number, and any search with a speed that is not,
+// are tried pair by pair.
+template <typename DriverOk, typename DrivenOk>
+void SearchAllPairs(const std::vector<Sheave>& cat, const SearchInput& in, const DriverOk& driverOk,
+                    const DrivenOk& drivenOk, SearchResult& r)
+{
+    struct Group {
+        float pdm;
+        std::vector<int> records;  // from 1, ascending
+    };
+    std::vector<Group> groups;  // driven candidates of one diameter, diameters ascending
+    std::vector<int> odd;       // driven candidates tried pair by pair
+    const bool speedsOk = std::isfinite(in.driverRpm) && in.driverRpm > 0 && std::isfinite(in.wantedRpm) &&
+                          in.wantedRpm > 0;
+    {
+        std::vector<int> sorted;
+        for (int j = 1; j <= static_cast<int>(cat.size()); ++j) {
+            if (!drivenOk(cat[j - 1]))
+                continue;
+            const float d = cat[j - 1].pdm;
+            (speedsOk && std::isfinite(d) && d > 0 ? sorted : odd).push_back(j);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [&cat](int a, int b) { return cat[a - 1].pdm < cat[b - 1].pdm; });
+        for (int j : sorted) {
+            if (groups.empty() || groups.back().pdm != cat[j - 1].pdm)
+                groups.push_back({cat[j - 1].pdm, {}});
+            groups.back().records.push_back(j);
+        }
+    }
+    const auto diffOf = [&](int i, int j) -> std::optional<double> {
+        const double n = DrivenSpeed(cat[i - 1].pdm, in.driverRpm, cat[j - 1].pdm);
+        if (!std::isfinite(n))
+            return std::nullopt;
+        const double diff = std::fabs(n - in.wantedRpm);
+        if (!std::isfinite(diff))
+            return std::nullopt;
+        return diff;
+    };
+    std::vector<int> listed;
+    for (int i = 1; i <= static_cast<int>(cat.size()); ++i) {
+        if (!driverOk(cat[i - 1]))
+            continue;
+        double best = std::numeric_limits<double>::infinity();
+        int bestJ = 0;
+        listed.clear();
+        const auto tryPair = [&](int j) {
+            const auto diff = diffOf(i, j);
+            if (!diff)
+                return;
+            if (*diff < kListWindow)
+                listed.push_back(j);
+            if (*diff < best || (*diff == best && j > bestJ)) {
+                best = *diff;
+                bestJ = j;
+            }
+        };
+        const float d = cat[i - 1].pdm;
+        if (!(std::isfinite(d) && d > 0 && speedsOk)) {
+            for (const Group& g : groups)
+                for (int j : g.records)
+                    tryPair(j);
+        } else {
+            // The first group whose speed falls below a bound (speeds fall as the index rises).
+            const auto below = [&](double bound) {
+                return static_cast<std::size_t>(
+                    std::partition_point(groups.begin(), groups.end(),
+                                         [&](const Group& g) {
+                                             return DrivenSpeed(d, in.driverRpm, g.pdm) >= bound;
+                                         }) -
+                    groups.begin());
+            };
+            const std::size_t cross = below(in.wantedRpm);
+            const std::size_t from = below(in.wantedRpm + kListWindow);
+            const std::size_t to = std::min(groups.size(), below(in.wantedRpm - kListWindow) + 1);
+            // The closest speeds are either side of the crossing; the listed ones lie in
+            // [from, to), tried with one group to spare on each side.
+            std::size_t lo = std::min({cross > 0 ? cross - 1 : 0, from > 0 ? from - 1 : 0});
+            std::size_t hi = std::min(groups.size(), std::max(cross + 1, to + 1));
+            for (std::size_t g = lo; g < hi; ++g)
+                for (int j : groups[g].records)
+                    tryPair(j);
+        }
+        for (int j : odd)
+            tryPair(j);
+        std::sort(listed.begin(), listed.end());
+        for (int j : listed)
+            if (r.lines.size() >= kMaxListLines)
+                ++r.unlisted;
+            else
+                r.lines.push_back(ListLine(DrivenSpeed(cat[i - 1].pdm, in.driverRpm, cat[j - 1].pdm), cat[i - 1].pdm,
+                                       cat[j - 1].pdm));
+        if (bestJ > 0 && best <= r.best) {
+            r.best = best;
+            r.driver = i;
+            r.driven = bestJ;
+            r.rpm = DrivenSpeed(cat[i - 1].pdm, in.driverRpm, cat[bestJ - 1].pdm);
+        }
+    }
+}
+
+}  // namespace
+
 SearchResult Search(const SearchInput& in)
 {
     SearchResult r;
@@ -144,14 +255,7 @@ SearchResult Search(const SearchInput& in)
             if (driverOk(cat[i - 1]))
                 consider(i, in.drivenLock, !in.fromList);
     } else {
-        std::vector<int> driven;
-        for (int j = 1; j <= count; ++j)
-            if (drivenOk(cat[j - 1]))
-                driven.push_back(j);
-        for (int i = 1; i <= count; ++i)
-            if (driverOk(cat[i - 1]))
-                for (int j : driven)
-                    consider(i, j, false);
+        SearchAllPairs(cat, in, driverOk, drivenOk, r);
     }
     if (r.best >= kNoMatch) {
         r.driver = r.driven = 0;

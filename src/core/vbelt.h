@@ -3,6 +3,7 @@
 // sheave clearance, belt number and the horsepower one belt carries.  Inches and rpm.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,10 +66,12 @@ struct SearchResult {
     double best = 1000;              // its difference from the wanted speed (1000: none within 1000)
     bool found() const { return driver > 0 && driven > 0 && (best < 1000 || bothLocked); }
     bool bothLocked = false;
+    std::size_t unlisted = 0;  // pairs within the list window beyond the first kMaxListLines
 };
 
 inline constexpr double kListWindow = 100;   // pairs closer than this are listed
 inline constexpr double kNoMatch = 1000;     // pairs must come closer than this to be chosen
+inline constexpr std::size_t kMaxListLines = 2000;  // a search lists at most this many pairs
 
 // The search over the catalogue's candidates, in file order; ties go to the later pair.
 SearchResult Search(const SearchInput& in);

@@ -306,3 +306,77 @@ TEST(VBelt, RatingRecordsAndGuards)
     EXPECT_FALSE(HorsepowerPerBelt(k, 0, 6, 1725, 10).has_value());
     EXPECT_FALSE(HorsepowerPerBelt(k, 3, 6, 0, 10).has_value());  // log of zero
 }
+
+// The search against every pair tried in turn, on catalogues of many sheaves of repeated,
+// near-equal and odd diameters (zero, negative): the same pair chosen, the same lines in the
+// same order.
+TEST(VBelt, SearchAgreesWithTryingEveryPair)
+{
+    const auto everyPair = [](const SearchInput& in) {
+        SearchResult r;
+        const auto& cat = *in.catalogue;
+        for (std::size_t i = 1; i <= cat.size(); ++i) {
+            if (!IsCandidate(cat[i - 1], in.driverType, in.section, in.driverShaft))
+                continue;
+            for (std::size_t j = 1; j <= cat.size(); ++j) {
+                if (!IsCandidate(cat[j - 1], "FIXED", in.section, in.drivenShaft))
+                    continue;
+                const double n = static_cast<double>(cat[i - 1].pdm) * in.driverRpm / static_cast<double>(cat[j - 1].pdm);
+                const double diff = std::fabs(n - in.wantedRpm);
+                if (!std::isfinite(n) || !std::isfinite(diff))
+                    continue;
+                if (diff < kListWindow)
+                    r.lines.push_back(ListLine(n, cat[i - 1].pdm, cat[j - 1].pdm));
+                if (diff <= r.best) {
+                    r.best = diff;
+                    r.driver = static_cast<int>(i);
+                    r.driven = static_cast<int>(j);
+                }
+            }
+        }
+        if (r.best >= kNoMatch)
+            r.driver = r.driven = 0;
+        return r;
+    };
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Sheave> cat;
+        const int count = 20 + static_cast<int>(next() % 200);
+        for (int k = 0; k < count; ++k) {
+            float pd = 2.0f + static_cast<float>(next() % 400) * 0.05f;  // many repeats
+            if (next() % 23 == 0)
+                pd = next() % 2 ? 0.0f : -3.0f;
+            Sheave s = Fixed(next() % 5 ? "A" : "B", pd, pd + 0.5f, next() % 3 ? "1" : "-", "P");
+            cat.push_back(s);
+        }
+        SearchInput in;
+        in.catalogue = &cat;
+        in.driverShaft = "1";
+        in.drivenShaft = "1";
+        in.driverRpm = 1750;
+        in.wantedRpm = 300 + static_cast<double>(next() % 3000);
+        const SearchResult fast = Search(in);
+        const SearchResult slow = everyPair(in);
+        ASSERT_EQ(fast.driver, slow.driver) << round;
+        ASSERT_EQ(fast.driven, slow.driven) << round;
+        ASSERT_EQ(fast.lines, slow.lines) << round;
+        EXPECT_EQ(fast.unlisted, 0u);
+    }
+}
+
+TEST(VBelt, SearchListsAtMostItsLimit)
+{
+    std::vector<Sheave> cat;
+    for (int k = 0; k < 3000; ++k)
+        cat.push_back(Fixed("A", 5.0f + 0.00001f * static_cast<float>(k), 5.5f, "1", "P"));
+    SearchInput in;
+    in.catalogue = &cat;
+    in.driverShaft = in.drivenShaft = "1";
+    in.driverRpm = 1750;
+    in.wantedRpm = 1750;
+    const SearchResult r = Search(in);
+    EXPECT_EQ(r.lines.size(), kMaxListLines);
+    EXPECT_EQ(r.lines.size() + r.unlisted, 3000u * 3000u);
+    EXPECT_TRUE(r.found());
+}

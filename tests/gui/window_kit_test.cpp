@@ -16,13 +16,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -359,4 +363,62 @@ int main(int argc, char** argv)
 {
     vantrel::registerToolWindows();
     return vantrel::testing::runWindowTests(argc, argv, &thePerson);
+}
+
+// The V-belt combination list draws its speed and diameters under the heading's words: the
+// second and third runs of ink of a line start where "Driver PD" and "Driven PD" start.
+TEST(VBeltList, ColumnsStandUnderTheirHeading)
+{
+    QWidget* w = vantrel::windows::open(QStringLiteral("V_BELT"));
+    ASSERT_TRUE(w);
+    w->show();
+    auto* rpm = w->findChild<QLineEdit*>(QStringLiteral("TXT_DRIVEN_RPM"));
+    rpm->setText(QStringLiteral("900"));
+    rpm->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(rpm, &enter);
+    QApplication::processEvents();
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* heading = w->findChild<QLabel*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(list && heading);
+    ASSERT_GT(list->count(), 1);
+    // The window's picture on its own background (the grab leaves unpainted parts clear).
+    const QImage grabbed = w->grab().toImage();
+    QImage shot(grabbed.size(), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(grabbed.devicePixelRatio());
+    shot.fill(w->palette().color(QPalette::Window));
+    {
+        QPainter painter(&shot);
+        painter.drawImage(QPoint(0, 0), grabbed);
+    }
+    const qreal dpr = shot.devicePixelRatio();
+    // The x (in window pixels) where each run of ink begins in a strip; a gap wider than two
+    // blanks ends a run.
+    const auto runs = [&](QRect strip) {
+        strip = QRect(strip.topLeft() * dpr, strip.size() * dpr);
+        const QRgb paper = shot.pixel(strip.right() - 2, strip.center().y());
+        const int gap = static_cast<int>(2 * QFontMetrics(list->font()).horizontalAdvance(QLatin1Char(' ')) * dpr);
+        std::vector<int> starts;
+        int lastInk = -1000;
+        for (int x = strip.left(); x < strip.right(); ++x) {
+            bool ink = false;
+            for (int y = strip.top(); y <= strip.bottom() && !ink; ++y)
+                ink = qGray(shot.pixel(x, y)) < qGray(paper) - 80 || qGray(shot.pixel(x, y)) > qGray(paper) + 80;
+            if (ink) {
+                if (x - lastInk > gap)
+                    starts.push_back(static_cast<int>(x / dpr));
+                lastInk = x;
+            }
+        }
+        return starts;
+    };
+    const QRect head(heading->mapTo(w, QPoint(0, 0)), heading->size());
+    const QRect item = list->visualRect(list->indexAt(QPoint(2, 2)));  // the first line in view
+    const QRect line(list->viewport()->mapTo(w, item.topLeft()), QSize(list->viewport()->width(), item.height()));
+    const std::vector<int> h = runs(head), l = runs(line);
+    ASSERT_EQ(h.size(), 3u);
+    ASSERT_EQ(l.size(), 3u) << list->indexAt(QPoint(2, 2)).data().toString().toStdString();
+    EXPECT_NEAR(l[1], h[1], 2);
+    EXPECT_NEAR(l[2], h[2], 2);
+    w->close();
 }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,14 +59,69 @@ QIcon padlock(bool shut, const QColor& ink)
     return QIcon(pm);
 }
 
+// Draws each line of the combination list with its speed, driver and driven diameters under
+// the heading's words "RPM", "Driver PD" and "Driven PD" (the lines keep their text; only where
+// the words are drawn follows the heading).  Lines that are not three words are drawn as they are.
+class CombinationColumns : public QStyledItemDelegate {
+public:
+    CombinationColumns(QLabel* heading, QObject* parent) : QStyledItemDelegate(parent), heading_(heading) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString heading = heading_->text();
+        const qsizetype rpm = heading.indexOf(QLatin1String("RPM"));
+        const qsizetype driver = heading.indexOf(QLatin1String("Driver"));
+        const qsizetype driven = heading.indexOf(QLatin1String("Driven"));
+        const QWidget* view = item.widget;
+        if (words.size() != 3 || rpm < 0 || driver < 0 || driven < 0 || !view) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        item.text.clear();
+        QStyle* style = view->style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        // The heading's left text edge, in the coordinates of the list's viewport.
+        const QFontMetrics metrics(heading_->font());
+        const QWidget* top = view->window();
+        const int origin = heading_->mapTo(top, heading_->contentsRect().topLeft()).x() + heading_->margin() -
+                           view->mapTo(top, QPoint(0, 0)).x();
+        const auto at = [&](qsizetype column) { return origin + metrics.horizontalAdvance(heading.left(column)); };
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+        const QRect r = item.rect;
+        const int rpmEnd = at(rpm + 3);
+        painter->drawText(QRect(r.left(), r.top(), rpmEnd - r.left(), r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                          words[0]);
+        painter->drawText(QRect(at(driver), r.top(), r.right() - at(driver), r.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, words[1]);
+        painter->drawText(QRect(at(driven), r.top(), r.right() - at(driven), r.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, words[2]);
+        painter->restore();
+    }
+
+private:
+    QLabel* heading_;
+};
+
 }  // namespace
 
 VBeltWindow::VBeltWindow(const OpenArgs& args)
     : ToolWindow(QLatin1String(kWindowName), QStringLiteral(" V-Belt Drive Calculations"), args)
 {
-    if (const auto sheaves =
-            datafiles::parsed<std::vector<vbelt::Sheave>>(QStringLiteral("SHEAVES.dat"), vbelt::ParseCatalogue))
+    // The sheave catalogue; without it no sheave can be chosen, and the window says why.
+    std::string fault;
+    if (const auto sheaves = datafiles::parsed<std::vector<vbelt::Sheave>>(QStringLiteral("SHEAVES.dat"),
+                                                                           vbelt::ParseCatalogue, &fault))
         catalogue_ = *sheaves;
+    if (fault.empty() && catalogue_.empty())
+        fault = "holds no sheave";
+    datafiles::report(this, QStringLiteral("SHEAVES.dat"), fault);
 
     // Driver and driven shafts.
     struct ShaftFrame {
@@ -156,7 +213,8 @@ VBeltWindow::VBeltWindow(const OpenArgs& args)
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     list_->setFont(fixed);
     header->setFont(fixed);
-    list_->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("M")) * 26);
+    list_->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("M")) * 34);
+    list_->setItemDelegate(new CombinationColumns(header, list_));
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(header);
     listColumn->addWidget(list_, 1);
@@ -461,6 +519,8 @@ void VBeltWindow::search(bool fromList)
     chosen_ = r;
     for (const std::string& line : r.lines)
         list_->addItem(fromStd(line));
+    if (r.unlisted > 0)
+        list_->addItem(tr("(%1 more pairs within %2 rpm not listed)").arg(r.unlisted).arg(vbelt::kListWindow));
 
     // The chosen pair's line, brought into view and selected (not a lock).
     if (!r.bothLocked && r.found()) {
