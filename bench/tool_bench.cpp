@@ -1,6 +1,7 @@
 // Opening every registered window, the Power and Torque window computing as a person would,
 // and a large table in the viewer.
 #include "app/registry.h"
+#include "core/sections.h"
 #include "core/vbelt.h"
 #include "framework/AppState.h"
 #include "framework/Windows.h"
@@ -144,6 +145,22 @@ void OpenVBeltWith10000Sheaves(benchmark::State& state)
     vantrel::app().setDataPath(vantrel::app().programPath());
 }
 BENCHMARK(OpenVBeltWith10000Sheaves)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The crossing check of a section outline whose long edges are digitised: a 10 x 2 rectangle
+// with 5,000 points along its left edge and 5,000 along its top.
+void SectionCrossingCheckDigitisedEdges(benchmark::State& state)
+{
+    std::vector<vantrel::sections::Point> path;
+    for (int i = 0; i < 5000; ++i)
+        path.push_back({0.0, 2.0 * i / 5000});
+    for (int i = 0; i < 5000; ++i)
+        path.push_back({10.0 * i / 5000, 2.0});
+    path.push_back({10.0, 0.0});
+    path.push_back({0.0, 0.0});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vantrel::sections::CheckPath(path));
+}
+BENCHMARK(SectionCrossingCheckDigitisedEdges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Every registered window (but the table viewers, which need a table) opened, shown and closed,
 // in the unit system of the argument.

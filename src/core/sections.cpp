@@ -15,7 +15,9 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vantrel::sections {
 
@@ -163,23 +165,85 @@ PathCheck CheckPath(const std::vector<Point>& path)
                             static_cast<int>(i + 1)});
     }
     const double tol = 1e-9 * extent * extent;
-    // Sorted by their left ends, each segment meets only those that start before its right end.
-    std::sort(segments.begin(), segments.end(), [](const Segment& a, const Segment& b) { return a.minX < b.minX; });
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& s = segments[i];
-        for (std::size_t k = i + 1; k < segments.size() && segments[k].minX <= s.maxX; ++k) {
-            const Segment& t = segments[k];
-            if (t.minY > s.maxY || t.maxY < s.minY)
-                continue;
-            const double o1 = Cross(s.a, s.b, t.a), o2 = Cross(s.a, s.b, t.b);
-            const double o3 = Cross(t.a, t.b, s.a), o4 = Cross(t.a, t.b, s.b);
-            const bool apart1 = std::abs(o1) > tol && std::abs(o2) > tol && (o1 < 0) != (o2 < 0);
-            const bool apart2 = std::abs(o3) > tol && std::abs(o4) > tol && (o3 < 0) != (o4 < 0);
-            if (apart1 && apart2)
-                return {PathFault::Crossing, std::min(s.number, t.number), std::max(s.number, t.number)};
-        }
+    if (segments.size() < 2)
+        return {};
+    // Pairs are tried only where their boxes share a cell of a grid laid over the section: the
+    // cell about as long as the median segment, grown until the boxes cover at most 8 cells a
+    // segment.  An outline of n segments then costs about n log n (the sort of the lengths),
+    // long digitised edges and curves alike, rather than a test of every pair.
+    double minX = segments[0].minX, maxX = segments[0].maxX, minY = segments[0].minY, maxY = segments[0].maxY;
+    std::vector<double> lengths;
+    lengths.reserve(segments.size());
+    for (const Segment& g : segments) {
+        minX = std::min(minX, g.minX);
+        maxX = std::max(maxX, g.maxX);
+        minY = std::min(minY, g.minY);
+        maxY = std::max(maxY, g.maxY);
+        lengths.push_back(std::max(g.maxX - g.minX, g.maxY - g.minY));
     }
-    return {};
+    std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2), lengths.end());
+    const double span = std::max(maxX - minX, maxY - minY);
+    double cell = std::max(lengths[lengths.size() / 2], span / 4096.0);
+    if (!(cell > 0) || !std::isfinite(cell))
+        cell = span > 0 && std::isfinite(span) ? span : 1.0;
+    struct CellRange {
+        long long x0, x1, y0, y1;
+    };
+    std::vector<CellRange> ranges(segments.size());
+    const auto place = [&](double size) {
+        double total = 0;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const Segment& g = segments[i];
+            CellRange& r = ranges[i];
+            r.x0 = static_cast<long long>(std::floor((g.minX - minX) / size));
+            r.x1 = static_cast<long long>(std::floor((g.maxX - minX) / size));
+            r.y0 = static_cast<long long>(std::floor((g.minY - minY) / size));
+            r.y1 = static_cast<long long>(std::floor((g.maxY - minY) / size));
+            total += static_cast<double>(r.x1 - r.x0 + 1) * static_cast<double>(r.y1 - r.y0 + 1);
+        }
+        return total;
+    };
+    while (place(cell) > 8.0 * static_cast<double>(segments.size()) && cell < span)
+        cell *= 2;
+    // Each cell's segments, as (cell, segment) pairs sorted by cell.
+    const long long columns = static_cast<long long>(std::floor(span / cell)) + 2;
+    std::vector<std::pair<long long, std::uint32_t>> entries;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        for (long long x = ranges[i].x0; x <= ranges[i].x1; ++x)
+            for (long long y = ranges[i].y0; y <= ranges[i].y1; ++y)
+                entries.emplace_back(y * columns + x, static_cast<std::uint32_t>(i));
+    std::sort(entries.begin(), entries.end());
+    PathCheck found;
+    const auto remember = [&found](int a, int b) {
+        const int first = std::min(a, b), second = std::max(a, b);
+        if (found.fault == PathFault::None || std::pair(first, second) < std::pair(found.first, found.second))
+            found = {PathFault::Crossing, first, second};
+    };
+    for (std::size_t from = 0; from < entries.size();) {
+        std::size_t to = from;
+        while (to < entries.size() && entries[to].first == entries[from].first)
+            ++to;
+        const long long cellX = entries[from].first % columns, cellY = entries[from].first / columns;
+        for (std::size_t i = from; i < to; ++i)
+            for (std::size_t k = i + 1; k < to; ++k) {
+                const std::uint32_t si = entries[i].second, ti = entries[k].second;
+                // A pair is tried once: in the lowest cell that both boxes cover.
+                if (std::max(ranges[si].x0, ranges[ti].x0) != cellX || std::max(ranges[si].y0, ranges[ti].y0) != cellY)
+                    continue;
+                const Segment& s = segments[si];
+                const Segment& t = segments[ti];
+                if (t.minX > s.maxX || t.maxX < s.minX || t.minY > s.maxY || t.maxY < s.minY)
+                    continue;
+                const double o1 = Cross(s.a, s.b, t.a), o2 = Cross(s.a, s.b, t.b);
+                const double o3 = Cross(t.a, t.b, s.a), o4 = Cross(t.a, t.b, s.b);
+                const bool apart1 = std::abs(o1) > tol && std::abs(o2) > tol && (o1 < 0) != (o2 < 0);
+                const bool apart2 = std::abs(o3) > tol && std::abs(o4) > tol && (o3 < 0) != (o4 < 0);
+                if (apart1 && apart2)
+                    remember(s.number, t.number);
+            }
+        from = to;
+    }
+    return found;
 }
 
 ReadSection ReadSectionFile(std::string_view text)
@@ -227,10 +291,19 @@ std::vector<std::string> SavedRows(const std::vector<std::pair<std::string, std:
 {
     std::vector<std::string> lines;
     bool lastZero = true;
+    // A cell is written as typed unless its text holds a separator of the file (a thousands
+    // comma, a blank): then as the number the grid reads in it, so the file reads back the same.
+    const auto written = [](const std::string& text) {
+        if (text.find_first_of(", \t\r\n") == std::string::npos)
+            return text;
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, ToNumber(text));
+        return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    };
     for (const auto& [x, y] : cells) {
         const bool zero = ToNumber(x) == 0 && ToNumber(y) == 0;
         if (!zero || !lastZero)
-            lines.push_back(x + "," + y);
+            lines.push_back(written(x) + "," + written(y));
         lastZero = zero;
     }
     return lines;

@@ -283,6 +283,16 @@ TEST(SectionProperties, SectionFileReading)
     grid.resize(100, {"0", "0"});
     const std::vector<std::string> saved = {"0,2", "4.0,2", "0,0", "4,abc", "0,0"};
     EXPECT_EQ(SavedRows(grid), saved);
+    // A number typed with a thousands comma or blanks is saved as the number the grid read, so
+    // that the file gives the same points back.
+    const std::vector<std::pair<std::string, std::string>> separated = {{"1,000", " 2.5"}, {"-1,234.5", "3"}};
+    const std::vector<std::string> lines = SavedRows(separated);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1000,2.5", "-1234.5,3"}));
+    const ReadSection back = ReadSectionFile(SectionFileText(lines));
+    ASSERT_EQ(back.points.size(), 3u);  // the origin line, then the two points
+    EXPECT_EQ(back.points[1].x, 1000);
+    EXPECT_EQ(back.points[1].y, 2.5);
+    EXPECT_EQ(back.points[2].x, -1234.5);
     EXPECT_EQ(SectionFileText({"1,2"}), "SECTION PROPERTIES\r\nX,Y\r\n0,0\r\n1,2\r\n");
 }
 
@@ -310,4 +320,60 @@ TEST(SectionProperties, GeneratorsRefuseShapesThatCannotBeMade)
     EXPECT_EQ(t->size(), 2u + 8 * 19 + 3 + 4 + 2);
     EXPECT_EQ(t->front(), (Point{0, 0.75}));
     EXPECT_EQ(t->back(), (Point{0, 0.75}));
+}
+
+// The crossing check against trying every pair of segments, on random paths (which mostly
+// cross) and on digitised outlines with a crossing put in: the same answer and the same first
+// crossing pair.
+TEST(SectionProperties, CrossingCheckFindsWhatEveryPairFinds)
+{
+    const auto everyPair = [](const std::vector<Point>& path) {
+        PathCheck best;
+        const std::size_t n = path.size();
+        double extent = 0;
+        for (const Point& p : path)
+            extent = std::max({extent, std::abs(p.x), std::abs(p.y)});
+        const double tol = 1e-9 * extent * extent;
+        const auto cross = [](const Point& o, const Point& a, const Point& b) {
+            return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        };
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = i + 1; k < n; ++k) {
+                const Point &a = path[i], &b = path[(i + 1) % n], &c = path[k], &d = path[(k + 1) % n];
+                if (a == b || c == d)
+                    continue;
+                const double o1 = cross(a, b, c), o2 = cross(a, b, d), o3 = cross(c, d, a), o4 = cross(c, d, b);
+                if (std::abs(o1) > tol && std::abs(o2) > tol && (o1 < 0) != (o2 < 0) && std::abs(o3) > tol &&
+                    std::abs(o4) > tol && (o3 < 0) != (o4 < 0))
+                    return PathCheck{PathFault::Crossing, static_cast<int>(i + 1), static_cast<int>(k + 1)};
+            }
+        return best;
+    };
+    unsigned seed = 99;
+    const auto next = [&seed] { return static_cast<double>((seed = seed * 1103515245u + 12345u) >> 16 & 0x3ff); };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Point> path;
+        const int count = 4 + static_cast<int>(next()) % 40;
+        if (round % 2 == 0) {
+            for (int k = 0; k < count; ++k)
+                path.push_back({next() / 100, next() / 100});
+        } else {
+            // A digitised rectangle, one of its points pulled across the far side.
+            for (int k = 0; k < count; ++k)
+                path.push_back({0, 5.0 * k / count});
+            path.push_back({8, 5});
+            path.push_back({8, 0});
+            path[static_cast<std::size_t>(next()) % path.size()].x = round % 4 == 1 ? 9 : 0.5;
+        }
+        path = ClosedPath(path);
+        const PathCheck expected = everyPair(path);
+        if (expected.fault == PathFault::None && CheckPath(path).fault == PathFault::NoArea)
+            continue;  // encloses nothing: said before any crossing is looked for
+        const PathCheck got = CheckPath(path);
+        if (got.fault == PathFault::NoArea)
+            continue;
+        EXPECT_EQ(got.fault, expected.fault) << round;
+        EXPECT_EQ(got.first, expected.first) << round;
+        EXPECT_EQ(got.second, expected.second) << round;
+    }
 }

@@ -243,6 +243,19 @@ SectionPropertiesWindow::SectionPropertiesWindow(const OpenArgs& args)
     }
 
     grid_ = new SectionGrid(this, [this] { enterInGrid(); }, [this] { solve(); });
+    {
+        // The points follow the grid: a changed cell re-reads its row, added rows are read,
+        // removed rows dropped (rows of the model are grid rows below the header row).
+        QAbstractItemModel* model = grid_->model();
+        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+            readRows(a.row() + grid_->fixedRows(), b.row() + grid_->fixedRows());
+        });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+            readRows(first + grid_->fixedRows(), last + grid_->fixedRows());
+        });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { readRows(1, 0); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { readRows(1, grid_->tableRows()); });
+    }
     grid_->setMinimumHeight(150);
 
     Form settings(this);
@@ -378,12 +391,12 @@ void SectionPropertiesWindow::readStartSection()
     fillGrid(read.points);
 }
 
-std::vector<sections::Point> SectionPropertiesWindow::rows() const
+void SectionPropertiesWindow::readRows(int firstRow, int lastRow)
 {
-    std::vector<sections::Point> points;
-    for (int r = 1; r < grid_->tableRows(); ++r)
-        points.push_back({ToNumber(grid_->cellText(r, 1).toStdString()), ToNumber(grid_->cellText(r, 2).toStdString())});
-    return points;
+    points_.resize(static_cast<std::size_t>(std::max(0, grid_->tableRows() - 1)));
+    for (int r = std::max(1, firstRow); r <= lastRow && r < grid_->tableRows(); ++r)
+        points_[static_cast<std::size_t>(r - 1)] = {ToNumber(grid_->cellText(r, 1).toStdString()),
+                                                    ToNumber(grid_->cellText(r, 2).toStdString())};
 }
 
 void SectionPropertiesWindow::solve()

@@ -29,7 +29,10 @@ public:
 private:
     void fillGrid(const std::vector<sections::Point>& points);
     void readStartSection();
-    std::vector<sections::Point> rows() const;
+    // The grid's points as the grid reads them; kept up to date cell by cell as the grid changes,
+    // so that a calculation does not read every row's text again.
+    const std::vector<sections::Point>& rows() const { return points_; }
+    void readRows(int firstRow, int lastRow);
     void enterInGrid();
     void mirror(bool aboutX);
     void clearData();
@@ -43,6 +46,7 @@ private:
     QListWidget* list_ = nullptr;
     QLabel* note_ = nullptr;
     std::vector<sections::Point> undo_;
+    std::vector<sections::Point> points_;  // grid row r is points_[r - 1]
     QString startNote_;
 };
 
