@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
@@ -146,6 +147,18 @@ void SavedInputs::load()
                                    .arg(QDir::toNativeSeparators(*path), QString::fromStdString(result.detail)));
         return;
     }
+    // A value longer than a box holds would be cut short without a word: the file is refused.
+    constexpr std::size_t kLongestValue = 32767;  // what a text box holds
+    for (std::size_t i = 0; i < result.fields.size() && i < fields_.size(); ++i)
+        if (QString::fromStdString(result.fields[i].value.text).size() > static_cast<qsizetype>(kLongestValue)) {
+            dialogs::message(window_, MsgIcon::Warning,
+                             fromStd(kCalcReadErrorMessage)
+                                 + QStringLiteral("\n\"%1\": the value of %2 is longer than the %3 characters a box "
+                                                  "holds; nothing was loaded.")
+                                       .arg(QDir::toNativeSeparators(*path), fields_[i].name,
+                                            QLocale(QLocale::English).toString(static_cast<int>(kLongestValue))));
+            return;
+        }
     // A file of the other unit system: its numbers of a dimension are converted to this one's.
     const bool otherUnits = units_ && !result.units.empty() && result.units != (*units_ == Units::SI ? "SI" : "US");
     for (std::size_t i = 0; i < result.fields.size() && i < fields_.size(); ++i) {

@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QFile>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QMimeData>
@@ -420,5 +422,35 @@ TEST(VBeltList, ColumnsStandUnderTheirHeading)
     ASSERT_EQ(l.size(), 3u) << list->indexAt(QPoint(2, 2)).data().toString().toStdString();
     EXPECT_NEAR(l[1], h[1], 2);
     EXPECT_NEAR(l[2], h[2], 2);
+    w->close();
+}
+
+// A saved value longer than a box holds (32,767 characters) is not cut short without a word: the
+// load is refused with the file and the field named, and the boxes keep what they held.
+TEST(SavedInputs, AValueLongerThanABoxHoldsRefusesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.dta"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ROD BUCKLING\r\nButton, 5 \r\nGeometry Factor,1.5\r\nRod Diameter," + QByteArray(40000, '7') +
+                   "\r\nStroke Length,48\r\nElastic Modulus,29000000\r\nSafety Factor,4\r\n");
+    }
+    QWidget* w = vantrel::windows::open(QStringLiteral("Rod_Buckling_Calc"));
+    ASSERT_TRUE(w);
+    auto* dia = w->findChild<QLineEdit*>(QStringLiteral("txt_dia"));
+    dia->setText(QStringLiteral("2"));
+    vantrel::testing::ScriptedPerson person;
+    person.outcomes = {path};
+    vantrel::dialogs::setStandIn(&person);
+    w->findChild<QPushButton*>(QStringLiteral("btn_load"))->click();
+    vantrel::dialogs::setStandIn(&thePerson);
+    EXPECT_EQ(dia->text(), QStringLiteral("2"));
+    ASSERT_FALSE(person.messages.isEmpty());
+    EXPECT_TRUE(person.messages.last().contains(QStringLiteral("longer than the 32,767 characters")))
+        << person.messages.last().toStdString();
+    EXPECT_TRUE(person.messages.last().contains(QStringLiteral("long.dta")));
+    EXPECT_TRUE(person.messages.last().contains(QStringLiteral("Rod Diameter")));
     w->close();
 }
