@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel::page {
@@ -34,6 +35,21 @@ Placement Layout(const Request& r)
         p.x = r.fitToPage ? 0.0 : static_cast<double>(SafeRound(r.leftMarginInches * 1440.0));
     }
     return p;
+}
+
+int FitPercent(const Request& r)
+{
+    if (!(r.sourceWidth > 0 && r.sourceHeight > 0))
+        return 100;
+    const double top = std::max(r.header ? 0.5 : 0.0, r.topMarginInches) * 1440.0;
+    const double left = r.leftMarginInches * 1440.0;
+    const double roomX = r.pageWidth - 2 * left, roomY = r.pageHeight - 2 * top;
+    if (!(roomX > 0 && roomY > 0))
+        return 1;
+    const double percent = 100.0 * std::min(roomX / (r.sourceWidth * kPrintFactor), roomY / (r.sourceHeight * kPrintFactor));
+    if (!std::isfinite(percent) || percent >= 100)
+        return 100;
+    return std::max(1, static_cast<int>(std::floor(percent)));
 }
 
 double MarginUp(double inches) { return inches + 0.1; }

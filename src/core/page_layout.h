@@ -29,6 +29,12 @@ struct Placement {
 
 Placement Layout(const Request& request);
 
+// The largest whole percent, at most 100, at which the picture (drawn at kPrintFactor of its
+// laid-out size) fits on the page inside the margins, the right and bottom ones as wide as the
+// left and top ones; 100 when it fits as it is, at least 1.  A window wider than the paper is
+// printed whole rather than cut at the page's edge.
+int FitPercent(const Request& request);
+
 // The margin up-down: up adds 0.1 inch; down takes 0.1 off a margin of at least 0.1, else 0.
 double MarginUp(double inches);
 double MarginDown(double inches);

@@ -57,6 +57,7 @@ struct WindowPicture {
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
+constexpr double kDefaultMarginInches = 0.5;
 constexpr int kClipboardSeconds = 20;
 
 WindowPicture recordWindow(QWidget* source)
@@ -257,15 +258,25 @@ PageSetup::PageSetup(QWidget* source)
     settings->setHorizontalSpacing(8);
     percent_ = makeInput(QStringLiteral("txt_percent"));
     percent_->setText(QStringLiteral("100"));
+    // The margins start inside what the printer can reach: half an inch, or the printer's
+    // own least margin where that is wider.
     topMargin_ = makeInput(QStringLiteral("txt_top_margin"));
-    topMargin_->setText(QStringLiteral("0.00"));
     leftMargin_ = makeInput(QStringLiteral("txt_left_margin"));
-    leftMargin_->setText(QStringLiteral("0.00"));
+    {
+        QPageLayout layout = printer::current().pageLayout();
+        layout.setUnits(QPageLayout::Inch);
+        const QMarginsF least = layout.minimumMargins();
+        const double top = std::max(kDefaultMarginInches, least.top());
+        const double left = std::max(kDefaultMarginInches, least.left());
+        writeNumber(topMargin_, top, "0.00");
+        writeNumber(leftMargin_, left, "0.00");
+    }
     for (QLineEdit* box : {percent_, topMargin_, leftMargin_}) {
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
         onEnter(box, EnterForm::Calculate, [this] { recompute(); });
     }
+    connect(percent_, &QLineEdit::textEdited, this, [this] { autoScale_ = false; });
     auto* topUpDown = new UpDown(QStringLiteral("UpDown_top_margin"), this);
     auto* leftUpDown = new UpDown(QStringLiteral("UpDown_left_margin"), this);
     auto* apply = makeButton(QStringLiteral("btn_apply"), QStringLiteral("Apply"));
@@ -276,9 +287,11 @@ PageSetup::PageSetup(QWidget* source)
     settings->addWidget(makeLabel(this, "Label3", QStringLiteral("Top Margin")), 1, 0);
     settings->addWidget(topMargin_, 1, 1);
     settings->addWidget(topUpDown, 1, 2);
+    settings->addWidget(makeLabel(this, "lbl_top_unit", QStringLiteral("in")), 1, 3);
     settings->addWidget(makeLabel(this, "Label4", QStringLiteral("Left Margin")), 2, 0);
     settings->addWidget(leftMargin_, 2, 1);
     settings->addWidget(leftUpDown, 2, 2);
+    settings->addWidget(makeLabel(this, "lbl_left_unit", QStringLiteral("in")), 2, 3);
 
     fit_ = new QCheckBox(QStringLiteral("Fit to Page"), this);
     fit_->setObjectName(QStringLiteral("chk_full_width"));
@@ -400,6 +413,13 @@ page::Placement PageSetup::layOut(bool forPrint)
     r.centre = centre_->isChecked();
     r.header = header_->isChecked();
     r.forPrint = forPrint;
+    // Until the person sets a scale, a window too big for the page is scaled to fit inside the
+    // margins rather than cut at the paper's edge.
+    if (autoScale_ && !r.fitToPage) {
+        r.scalePercent = 100;
+        r.scalePercent = page::FitPercent(r);
+        percent_->setText(QString::number(static_cast<int>(r.scalePercent)));
+    }
     const page::Placement place = page::Layout(r);
     if (r.scalePercent <= 0)
         percent_->setText(QStringLiteral("100"));
@@ -500,6 +520,7 @@ void PageSetup::headerToggled(bool on)
 
 void PageSetup::fitToggled(bool on)
 {
+    autoScale_ = false;
     if (!on)
         percent_->setText(QStringLiteral("100"));
     recompute();

@@ -67,6 +67,7 @@ private:
     QPlainTextEdit* headerText_ = nullptr;
     QSize initialSize_;
     bool ready_ = false;
+    bool autoScale_ = true;  // the scale follows the page until the person sets one
 };
 
 }  // namespace vantrel

@@ -85,3 +85,31 @@ TEST(PageLayout, MarginSteps)
     EXPECT_DOUBLE_EQ(MarginDown(0.05), 0.0);
     EXPECT_NEAR(MarginDown(0.5), 0.4, 1e-12);
 }
+
+// Letter paper is 8.5 x 11 in = 12240 x 15840 twips.  With 0.5 in margins a 10 in wide window
+// (14400 twips) drawn at 0.94 of its size must come down to 7.5 / (10 x 0.94) = 79.8 %: 79 %;
+// a 5 x 4 in window fits at 100 %; a tall 6 x 20 in window is held by the height, 10 / 18.8 = 53 %.
+TEST(PageLayout, FitPercentKeepsTheWindowInsideTheMargins)
+{
+    struct Case {
+        double widthIn, heightIn, marginIn;
+        bool header;
+        int percent;
+    };
+    const Case cases[] = {
+        {10, 4, 0.5, false, 79}, {5, 4, 0.5, false, 100}, {6, 20, 0.5, false, 53},
+        {10, 4, 0, false, 90},       // 8.5 / 9.4 = 90.4 %
+        {6, 20, 0.25, true, 53},     // the header keeps the top and bottom at 0.5 in
+        {10, 4, 4.5, false, 1},      // no room left between the margins
+    };
+    for (const Case& c : cases) {
+        Request r;
+        r.sourceWidth = c.widthIn * 1440;
+        r.sourceHeight = c.heightIn * 1440;
+        r.pageWidth = 12240;
+        r.pageHeight = 15840;
+        r.topMarginInches = r.leftMarginInches = c.marginIn;
+        r.header = c.header;
+        EXPECT_EQ(FitPercent(r), c.percent) << c.widthIn << " x " << c.heightIn;
+    }
+}

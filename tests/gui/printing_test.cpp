@@ -6,7 +6,9 @@
 #include "automation/Input.h"
 #include "framework/AppState.h"
 #include "framework/Printer.h"
+#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
+#include "core/tablefile.h"
 #include "gui_test_support.h"
 #include "pdf_text.h"
 #include "printing/PageSetup.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -88,6 +91,115 @@ TEST(PrintWindow, PreviewAndPrintoutShowTheWindowNotWhatTheClipboardHoldsSince)
     EXPECT_FALSE(pdf.contains("/DCTDecode")) << "the printout holds a lossy picture";
     EXPECT_EQ(vantrel::windows::find(QStringLiteral("Page_Setup")), nullptr);
     tool->close();
+    QCoreApplication::processEvents();
+}
+
+// The pages of a PDF as pictures at 50 dots an inch (pdftoppm of the install step); empty when
+// the tool is missing.
+QList<QImage> rasterise(const QString& pdfPath)
+{
+    QTemporaryDir out;
+    const QString prefix = QDir(out.path()).filePath(QStringLiteral("page"));
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdfPath, prefix});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    QStringList files = QDir(out.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        pages << QImage(QDir(out.path()).filePath(f)).convertToFormat(QImage::Format_RGB32);
+    return pages;
+}
+
+// Nothing printed touches the paper's edge: a band a quarter inch wide round every page is
+// white, and the page holds ink.
+void expectInsideThePage(const QString& pdfPath, const std::string& what)
+{
+    const QList<QImage> pages = rasterise(pdfPath);
+    ASSERT_FALSE(pages.isEmpty()) << what << ": no page read back";
+    const int band = 50 / 4;
+    for (int n = 0; n < pages.size(); ++n) {
+        const QImage& page = pages[n];
+        int inked = 0, onTheEdge = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) > 235)
+                    continue;
+                ++inked;
+                onTheEdge += x < band || y < band || x >= page.width() - band || y >= page.height() - band;
+            }
+        EXPECT_GT(inked, 100) << what << ", page " << n + 1 << " is blank";
+        EXPECT_EQ(onTheEdge, 0) << what << ", page " << n + 1 << ": ink within a quarter inch of the edge";
+    }
+}
+
+// The widest registered window, printed with the page set-up as it opens, lands inside the
+// margins of the page: it is scaled down to fit rather than cut at the paper's edge.
+TEST(PrintWindow, TheWidestWindowIsScaledToFitThePage)
+{
+    QString widest;
+    int width = 0;
+    for (const QString& name : vantrel::windows::names()) {
+        if (name.startsWith(QLatin1String("DISPLAY")) || name == QLatin1String("Page_Setup"))
+            continue;
+        QWidget* w = vantrel::windows::open(name);
+        if (!w)
+            continue;
+        QCoreApplication::processEvents();
+        if (w->width() > width) {
+            width = w->width();
+            widest = name;
+        }
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(widest.isEmpty());
+    QWidget* tool = vantrel::windows::open(widest);
+    ASSERT_NE(tool, nullptr);
+    QCoreApplication::processEvents();
+    vantrel::printToolWindow(tool);
+    QCoreApplication::processEvents();
+    QWidget* setup = vantrel::windows::find(QStringLiteral("Page_Setup"));
+    ASSERT_NE(setup, nullptr) << widest.toStdString();
+    const QString pdfPath = QDir(home.path()).filePath(QStringLiteral("widest.pdf"));
+    ASSERT_TRUE(vantrel::printer::select(vantrel::printer::kPdfPrinter));
+    person.outcomes = {pdfPath};
+    click(setup, "btn_print");
+    expectInsideThePage(pdfPath, widest.toStdString() + " (" + std::to_string(width) + " px)");
+    tool->close();
+    QCoreApplication::processEvents();
+}
+
+// The widest table of the data folder, printed from the viewer, stays inside the page too.
+TEST(PrintTable, TheWidestTableStaysInsideThePage)
+{
+    QString widest;
+    long long twips = 0;
+    const QDir data(vantrel::app().programPath());
+    for (const QString& f : data.entryList({QStringLiteral("*.dat"), QStringLiteral("*.DAT")}, QDir::Files)) {
+        const vantrel::TableFileResult table = vantrel::LoadTableFile(QFile::encodeName(data.filePath(f)).toStdString());
+        if (!table.ok())
+            continue;
+        long long sum = 0;
+        for (int w : table.table.widths)
+            sum += w;
+        if (sum > twips) {
+            twips = sum;
+            widest = f;
+        }
+    }
+    ASSERT_FALSE(widest.isEmpty());
+    QWidget* viewer = vantrel::windows::open(QStringLiteral("DISPLAY"), {.file = widest});
+    ASSERT_NE(viewer, nullptr) << widest.toStdString();
+    QCoreApplication::processEvents();
+    const QString pdfPath = QDir(home.path()).filePath(QStringLiteral("widest-table.pdf"));
+    person.outcomes = {vantrel::printer::kPdfPrinter, pdfPath};
+    auto* grid = viewer->findChild<QWidget*>(QStringLiteral("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    vantrel::input::keyClick(grid, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    expectInsideThePage(pdfPath, widest.toStdString() + " (" + std::to_string(twips) + " twips)");
+    viewer->close();
     QCoreApplication::processEvents();
 }
 
