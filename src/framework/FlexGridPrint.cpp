@@ -10,7 +10,7 @@ namespace vantrel {
 
 namespace {
 // Lengths on paper, in inches.
-constexpr double kMargin = 0.5;       // around the page, when the device prints the full page
+constexpr double kMargin = 0.5;       // inches of paper left round the table, at the least
 constexpr double kCellPadding = 0.05;  // either side of a cell's text
 constexpr double kGap = 0.15;          // below the title block and above the page number
 
@@ -40,9 +40,13 @@ bool FlexGrid::printTable(QPagedPaintDevice& device, const QString& title, const
     p.setRenderHint(QPainter::TextAntialiasing);
     const double dpi = device.logicalDpiX();
     const QPageLayout layout = device.pageLayout();
-    QRectF area(QPointF(0, 0), QSizeF(layout.paintRectPixels(static_cast<int>(dpi)).size()));
-    if (layout.mode() == QPageLayout::FullPageMode)
-        area.adjust(kMargin * dpi, kMargin * dpi, -kMargin * dpi, -kMargin * dpi);
+    // The table keeps at least kMargin from the paper's edge on every side, whatever margins the
+    // printer's page layout holds (none on a full page, or a PDF printer's own).
+    const QRectF paint = layout.paintRectPixels(static_cast<int>(dpi));
+    const QRectF full = layout.fullRectPixels(static_cast<int>(dpi));
+    const double least = kMargin * dpi;
+    const QRectF inside = full.adjusted(least, least, -least, -least).intersected(paint);
+    const QRectF area = inside.translated(-paint.topLeft());  // the painter starts at the paint rectangle
 
     const QFont plainFont(font(), &device);
     QFont boldFont = plainFont;
