@@ -2,6 +2,7 @@
 
 #include "core/recordlines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,7 +42,7 @@ std::optional<Wheel> ParseWheel(std::string_view line)
             break;
         start = comma + 1;
     }
-    if (fields.size() != 11 || Trim(fields[0]).empty())
+    if ((fields.size() != 11 && fields.size() != 12) || Trim(fields[0]).empty())
         return std::nullopt;
     Wheel w;
     w.name = std::string(Trim(fields[0]));
@@ -52,6 +53,12 @@ std::optional<Wheel> ParseWheel(std::string_view line)
         (i < 5 ? w.pressure[i] : w.power[i - 5]) = *v;
     }
     w.power[4] = static_cast<float>(w.power[4]);   // d0 is held in single precision
+    if (fields.size() == 12) {
+        const std::optional<double> first = Number(fields[11]);
+        if (!first || *first < 0)
+            return std::nullopt;
+        w.firstFlow = *first;
+    }
     return w;
 }
 
@@ -140,7 +147,13 @@ std::optional<Selection> Select(const Wheel& w, double flow, double sp)
     if (!s.freeDeliveryFound)
         free = kSearchEnd;
     s.maxFlow = ratio * free;
+    s.beforeFirstFlow = q < w.firstFlow;
     return s;
+}
+
+double FirstFlowAtSpeed(const Wheel& w, double rpm)
+{
+    return w.firstFlow * rpm / kCatalogueRpm;
 }
 
 double PressureAtSpeed(const Wheel& w, double rpm, double f)
@@ -181,7 +194,10 @@ std::vector<Row> CurveTable(const Wheel& w, const Selection& s, Units units)
     const double count = std::floor(s.maxFlow / step);
     if (count > 10000)
         return rows;
-    for (int i = 0; i <= static_cast<int>(count); ++i) {
+    const double first = std::min(FirstFlowAtSpeed(w, s.rpm), s.maxFlow);
+    if (first > 0)
+        rows.push_back({first, PressureAtSpeed(w, s.rpm, first), PowerAtSpeed(w, s.rpm, first)});
+    for (int i = static_cast<int>(std::floor(first / step)) + (first > 0 ? 1 : 0); i <= static_cast<int>(count); ++i) {
         const double f = i * step;
         rows.push_back({f, PressureAtSpeed(w, s.rpm, f), PowerAtSpeed(w, s.rpm, f)});
     }

@@ -80,8 +80,7 @@ BlowerWindow::BlowerWindow(const OpenArgs& args)
     QStringList names;
     for (const blowers::Wheel& w : catalogue_->wheels)
         names << QString::fromStdString(w.name);
-    wheel_ = in.addList("CMB_WHEEL", "LBL_Wheel", byUnits(QStringLiteral("Dia.  x  Depth (in)"), QStringLiteral("Dia.  x  Depth (mm)")),
-                        names);
+    wheel_ = in.addList("CMB_WHEEL", "LBL_Wheel", tr("Wheel"), names);
     wheel_->setEditable(true);
     wheel_->setInsertPolicy(QComboBox::NoInsert);
     in.add({
@@ -97,6 +96,8 @@ BlowerWindow::BlowerWindow(const OpenArgs& args)
     catalogueNote_->setVisible(!catalogueNote_->text().isEmpty());
     auto* inputsLayout = new QVBoxLayout(inputs);
     inputsLayout->addLayout(in.grid());
+    rangeNote_ = makeWarningNote(QStringLiteral("lbl_range"));
+    inputsLayout->addWidget(rangeNote_);
 
     auto* reading = new QGroupBox(tr("Point on the Curves"), this);
     auto* readingLayout = new QVBoxLayout(reading);
@@ -210,6 +211,7 @@ void BlowerWindow::clearResults()
 {
     for (const char* name : {"TXT_RPM", "TXT_HP", "TXT_NEW_CFM", "TXT_NEW_STATIC", "TXT_NEW_HP"})
         box(name)->clear();
+    rangeNote_->clear();
     list_->clear();
     chart_->chart()->removeAllSeries();
     for (QAbstractAxis* axis : chart_->chart()->axes()) {
@@ -254,13 +256,25 @@ void BlowerWindow::calculate()
     selection_ = s;
     shownWheel_ = *wheel;
     setValue("TXT_RPM", s->rpm, "0");
+    if (s->beforeFirstFlow)
+        rangeNote_->setText(tr("The operating point lies left of the wheel's published curve, which begins at %1 at this "
+                               "speed: the speed and power are read from its fitted curve beyond its source.")
+                                .arg(byUnits(QStringLiteral("%1 cfm"), QStringLiteral("%1 m3/s"))
+                                         .arg(QString::fromStdString(FormatNumber(
+                                             toShown(units::kAirFlowBlowerM3s, blowers::FirstFlowAtSpeed(*wheel, s->rpm)),
+                                             vantrel::byUnits(units(), "0", "0.000"))))));
+    else
+        rangeNote_->clear();
     setValue("TXT_HP", toShown(units::kPowerW, s->power), vantrel::byUnits(units(), "0.00", "0"));
     showTable(*wheel, *s);
     drawChart(*wheel, *s, q, sp);
     {
         const QSignalBlocker quiet(scroll_);
         scale_ = s->maxFlow > kScrollMax ? s->maxFlow / kScrollMax : 1;
-        scroll_->setRange(0, static_cast<int>(std::clamp<long long>(SafeRound(s->maxFlow / scale_), 0, kScrollMax)));
+        // The scroll bar reads the curves where they hold: from the first published point.
+        const int top = static_cast<int>(std::clamp<long long>(SafeRound(s->maxFlow / scale_), 0, kScrollMax));
+        const double first = std::ceil(blowers::FirstFlowAtSpeed(*wheel, s->rpm) / scale_);
+        scroll_->setRange(static_cast<int>(std::clamp<double>(first, 0, top)), top);
         scroll_->setPageStep(std::max(1, scroll_->maximum() / 20));
         scroll_->setValue(static_cast<int>(std::clamp<long long>(SafeRound(q / scale_), 0, scroll_->maximum())));
     }
@@ -293,13 +307,14 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
     const charts::Axes powerAxes{axes.x, right};
 
     std::vector<QPointF> pressure, power, system;
-    double maxPower = 0;
+    double maxPower = 0, maxPressure = 0;
     for (const blowers::Row& r : blowers::CurveTable(wheel, s, units())) {
         pressure.emplace_back(flowUnit(r.flow), pressureUnit(r.pressure));
         power.emplace_back(flowUnit(r.flow), powerUnit(r.power));
         maxPower = std::max(maxPower, powerUnit(r.power));
+        maxPressure = std::max(maxPressure, pressureUnit(r.pressure));
     }
-    const double top = 1.1 * pressureUnit(blowers::PressureAtSpeed(wheel, s.rpm, 0));
+    const double top = 1.1 * maxPressure;
     for (int i = 0; i <= 40; ++i) {
         const double f = s.maxFlow * i / 40;
         const double p = pressureUnit(sp * (f / q) * (f / q));

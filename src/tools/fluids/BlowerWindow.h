@@ -44,6 +44,7 @@ private:
     QListWidget* list_ = nullptr;
     QChartView* chart_ = nullptr;
     QLabel* catalogueNote_ = nullptr;
+    QLabel* rangeNote_ = nullptr;   // the operating point left of the published curve
     // The last selection, read by the scroll bar.
     std::optional<blowers::Wheel> shownWheel_;
     std::optional<blowers::Selection> selection_;
