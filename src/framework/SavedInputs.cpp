@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
+#include <QVariant>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -26,7 +27,11 @@ SavedInputs::SavedInputs(QWidget* window, QString header, QString fileName, QStr
 
 SavedInputs& SavedInputs::box(const char* name, QLineEdit* box, const units::Dimension* dimension)
 {
-    fields_.push_back({QString::fromLatin1(name), [box] { return box->text(); },
+    fields_.push_back({QString::fromLatin1(name),
+                       [box] {
+                           const QVariant kept = box->property(kSavedTextProperty);
+                           return kept.isValid() ? kept.toString() : box->text();
+                       },
                        [box](const CalcValue& v) { box->setText(QString::fromStdString(v.text)); },
                        dimension && dimension->factor != 1.0 ? std::optional<units::Dimension>(*dimension)
                                                              : std::nullopt});

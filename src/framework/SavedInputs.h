@@ -19,12 +19,16 @@ namespace vantrel {
 
 struct CalcValue;
 
+inline constexpr const char* kSavedTextProperty = "vantrelSavedText";
+
 class SavedInputs {
 public:
     SavedInputs(QWidget* window, QString header, QString fileName, QString loadTitle = QStringLiteral("Load data..."));
 
     // A text box, saved as it stands and loaded back (numbers in their general text).  A box of
-    // a dimension is converted when the file was saved in the other unit system.
+    // a dimension is converted when the file was saved in the other unit system.  A box whose
+    // kSavedTextProperty is set is saved with that text instead (a box that holds an input
+    // until a calculation shows its result there).
     SavedInputs& box(const char* name, QLineEdit* box, const units::Dimension* dimension = nullptr);
     // The unit system of the window: saved files say it on a last line ("Units,SI"), which
     // readers of the fields alone never reach, and values of a file of the other system are

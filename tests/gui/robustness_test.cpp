@@ -9,12 +9,23 @@
 #include "gui_test_support.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+vantrel::testing::QuietPerson& quiet()
+{
+    static vantrel::testing::QuietPerson person;
+    return person;
+}
 
 const QStringList kHostile = {QString(), QStringLiteral("-"), QStringLiteral("."),
                               QStringLiteral("1e39"), QStringLiteral("-1"), QStringLiteral("0"),
@@ -85,6 +96,92 @@ TEST_P(Robustness, HostileTextInEveryBoxAndEveryButton)
     }
 }
 
+// Every window with Save and Load gives back, through a real file, what it saved.  Every input
+// is changed to a scribble before each Load; a Load of the first file and a Save, twice over,
+// must write the same values both times (numbers equal to single precision), and no line may
+// keep the scribble where the file held something else (a field the Load lost).  Results that a
+// file holds may differ from the first file's once the window has calculated them anew.
+TEST_P(Robustness, SaveThenLoadGivesBackTheInputs)
+{
+    const QString& window = GetParam().window;
+    vantrel::app().setUnitSystem(GetParam().units);
+    QPointer<QWidget> w = vantrel::windows::open(window, {});
+    if (!w)
+        GTEST_SKIP() << window.toStdString() << " opens only with a table named by its caller";
+    QAbstractButton *save = nullptr, *load = nullptr;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->property("vantrelRole").toString() == QLatin1String("Save"))
+            save = b;
+        if (b->property("vantrelRole").toString() == QLatin1String("Load"))
+            load = b;
+    }
+    if (!save || !load || !save->isEnabled() || !load->isEnabled())
+        GTEST_SKIP() << window.toStdString() << " has no Save and Load";
+    const auto inputs = [&w] {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            if (!box->isReadOnly() && box->isEnabled() && !qobject_cast<QComboBox*>(box->parentWidget()))
+                boxes.push_back(box);
+        return boxes;
+    };
+    // Inputs of its own: a tenth more than the defaults.
+    for (QLineEdit* box : inputs()) {
+        bool number = false;
+        const double v = box->text().toDouble(&number);
+        if (number && v != 0)
+            box->setText(QString::number(v * 1.1, 'g', 6));
+    }
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    vantrel::testing::ScriptedPerson person;
+    vantrel::dialogs::setStandIn(&person);
+    const QString scribble = QStringLiteral("7.125");
+    const auto saveAs = [&](const QString& name) {
+        person.outcomes = {dir.filePath(name)};
+        vantrel::input::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"))
+                                              : QStringList();
+    };
+    const auto scribbleAndLoad = [&](const QString& name) {
+        for (QLineEdit* box : inputs())
+            box->setText(scribble);
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (c->count() > 1 && c->isEnabled())
+                c->setCurrentIndex((c->currentIndex() + 1) % c->count());
+        person.outcomes = {dir.filePath(name)};
+        vantrel::input::mouseClick(load, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const QStringList first = saveAs(QStringLiteral("first.dta"));
+    ASSERT_FALSE(first.isEmpty()) << window.toStdString() << ": nothing saved";
+    scribbleAndLoad(QStringLiteral("first.dta"));
+    ASSERT_TRUE(w) << window.toStdString();
+    const QStringList second = saveAs(QStringLiteral("second.dta"));
+    scribbleAndLoad(QStringLiteral("second.dta"));
+    ASSERT_TRUE(w) << window.toStdString();
+    const QStringList third = saveAs(QStringLiteral("third.dta"));
+    vantrel::dialogs::setStandIn(&quiet());
+    const auto value = [](const QString& line) { return line.mid(line.lastIndexOf(QLatin1Char(',')) + 1).trimmed(); };
+    ASSERT_EQ(first.size(), second.size()) << window.toStdString();
+    ASSERT_EQ(second.size(), third.size()) << window.toStdString();
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        EXPECT_FALSE(value(second[i]) == scribble && value(first[i]) != scribble)
+            << window.toStdString() << ": <" << first[i].toStdString() << "> was not loaded";
+        if (second[i] == third[i])
+            continue;
+        // The same number written another way ("1.4375e+07", "14375000") is the same value.
+        bool n1 = false, n2 = false;
+        const double v1 = value(second[i]).toDouble(&n1), v2 = value(third[i]).toDouble(&n2);
+        EXPECT_TRUE(n1 && n2 && std::abs(v1 - v2) <= 1e-6 * std::max(std::abs(v1), std::abs(v2)))
+            << window.toStdString() << ": saved <" << second[i].toStdString() << ">, after a load <"
+            << third[i].toStdString() << ">; messages: " << person.messages.join(QLatin1String(" | ")).toStdString();
+    }
+    w->close();
+    QApplication::processEvents();
+}
+
 // A window deleted while it is shown (as a closing program or a test does) gets no signal of its
 // own controls once its fields are gone.
 TEST(WindowLifetime, EveryWindowCanBeShownAndDeleted)
@@ -125,6 +222,5 @@ INSTANTIATE_TEST_SUITE_P(AllTools, Robustness, ::testing::ValuesIn(allWindows())
 
 int main(int argc, char** argv)
 {
-    static vantrel::testing::QuietPerson person;
-    return vantrel::testing::runWindowTests(argc, argv, &person);
+    return vantrel::testing::runWindowTests(argc, argv, &quiet());
 }

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/sprocket.h"
 #include "framework/Form.h"
+#include "framework/SavedInputs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -192,7 +193,7 @@ ConveyorWindow::ConveyorWindow(const OpenArgs& args)
                     "Load type", "Drive type", "Chain size", "Headshaft sprocket teeth", "Gearbox sprocket teeth",
                     "Operating temp", "Expansion coef", "Shaft diameter", "Combined stress", "Solve for", "Use SF"},
                    [this] {
-                       allowable_ = readNumber(box("txt_combined_stress"));
+                       takeAllowable();
                        showDriveType();
                        colourModeBoxes();
                        calculate();
@@ -211,7 +212,7 @@ ConveyorWindow::ConveyorWindow(const OpenArgs& args)
         box("txt_headshaft_dia")->selectAll();
     });
     onEnter("txt_combined_stress", [this] {
-        allowable_ = readNumber(box("txt_combined_stress"));
+        takeAllowable();
         if (isChecked("opt_dia_solve"))
             calculate();
         else
@@ -222,7 +223,7 @@ ConveyorWindow::ConveyorWindow(const OpenArgs& args)
     // not the combined stress that a calculation shows in it.
     connect(box("txt_combined_stress"), &QLineEdit::textChanged, this, [this] {
         if (!showingStress_)
-            allowable_ = readNumber(box("txt_combined_stress"));
+            takeAllowable();
     });
     connect(calc, &QPushButton::clicked, this, [this] { calculate(); });
     connect(chain_, &QComboBox::activated, this, [this] { calculate(); });
@@ -242,7 +243,7 @@ ConveyorWindow::ConveyorWindow(const OpenArgs& args)
             calculate();
         });
 
-    allowable_ = readNumber(box("txt_combined_stress"));
+    takeAllowable();
     colourModeBoxes();
     calculate();
 }
@@ -300,7 +301,7 @@ void ConveyorWindow::chooseDiameterMode(bool resetStress)
     button("opt_dia_solve")->setChecked(true);
     if (resetStress) {
         box("txt_combined_stress")->setText(byUnits(QStringLiteral("6000"), QStringLiteral("40.000")));
-        allowable_ = readNumber(box("txt_combined_stress"));
+        takeAllowable();
     }
     colourModeBoxes();
     calculate();
@@ -321,8 +322,25 @@ void ConveyorWindow::showOptional(const char* name, std::optional<double> value)
         box(name)->clear();
 }
 
+// The allowable stress is the box's value as given.  While the diameter is solved for, a save
+// writes that allowable, not the combined stress the calculation shows in the box, so that a
+// loaded file calculates the same shaft again.
+void ConveyorWindow::takeAllowable()
+{
+    allowable_ = readNumber(box("txt_combined_stress"));
+    givenStress_ = box("txt_combined_stress")->text();
+    keepGivenStress();
+}
+
+void ConveyorWindow::keepGivenStress()
+{
+    box("txt_combined_stress")->setProperty(kSavedTextProperty,
+                                            isChecked("opt_dia_solve") ? QVariant(givenStress_) : QVariant());
+}
+
 void ConveyorWindow::calculate()
 {
+    keepGivenStress();
     const bool chainDrive = isChecked("opt_chain_drive");
     // Sprocket pitch diameters.
     float chainNumber = ToNumber(chain_->currentText().toStdString());

@@ -45,6 +45,9 @@ private:
     QPalette inputPalette_;
     double allowable_ = 0;  // the allowable combined stress, in the box's unit
     bool showingStress_ = false;  // a calculation is writing its combined stress into the box
+    QString givenStress_;         // the allowable stress as given, for a save
+    void takeAllowable();
+    void keepGivenStress();
 };
 
 }  // namespace vantrel
