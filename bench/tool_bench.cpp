@@ -8,6 +8,9 @@
 #include "tables/TableViewer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstring>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -191,6 +194,27 @@ int main(int argc, char** argv)
     vantrel::app().setProgramPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     vantrel::app().setDataPath(vantrel::app().programPath());
     vantrel::registerToolWindows();
+    // --first-open: each window's first opening in this process (its data files read, its
+    // statics made), in each unit system, one line each; then the program ends.
+    if (argc > 1 && std::strcmp(argv[1], "--first-open") == 0) {
+        for (const char* units : {"US", "SI"}) {
+            vantrel::app().setUnitSystem(QString::fromLatin1(units));
+            for (const QString& name : vantrel::windows::names()) {
+                if (name.startsWith(QLatin1String("DISPLAY")))
+                    continue;
+                QElapsedTimer clock;
+                clock.start();
+                QWidget* window = vantrel::windows::open(name, {.section = QStringLiteral("[STEEL W-BEAMS]"),
+                                                                .title = name, .material = QStringLiteral("Steel")});
+                QApplication::processEvents();
+                const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                std::printf("first-open %-24s %s %7.2f ms\n", name.toLatin1().constData(), units, ms);
+                delete window;
+                QApplication::processEvents();
+            }
+        }
+        return 0;
+    }
     for (const QString& name : vantrel::windows::names()) {
         if (name.startsWith(QLatin1String("DISPLAY")))
             continue;
