@@ -165,17 +165,22 @@ void SectionCrossingCheckDigitisedEdges(benchmark::State& state)
 }
 BENCHMARK(SectionCrossingCheckDigitisedEdges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The shape windows open with a section, as their commands give it.
+vantrel::OpenArgs openingOf(const QString& name)
+{
+    const QString section = name == QLatin1String("stl_chan")   ? QStringLiteral("[STEEL CHANNELS]")
+                            : name == QLatin1String("SteelAng") ? QStringLiteral("[STEEL EQUAL ANGLES]")
+                                                                : QStringLiteral("[STEEL W-BEAMS]");
+    return {.section = section, .title = name, .material = QStringLiteral("Steel")};
+}
+
 // Every registered window (but the table viewers, which need a table) opened, shown and closed,
 // in the unit system of the argument.
 void OpenWindow(benchmark::State& state, const QString& name, const QString& units)
 {
     vantrel::app().setUnitSystem(units);
     vantrel::app().setDataPath(vantrel::app().programPath());
-    // The shape windows open with a section, as their commands give it.
-    const QString section = name == QLatin1String("stl_chan")   ? QStringLiteral("[STEEL CHANNELS]")
-                            : name == QLatin1String("SteelAng") ? QStringLiteral("[STEEL EQUAL ANGLES]")
-                                                                : QStringLiteral("[STEEL W-BEAMS]");
-    const vantrel::OpenArgs args{.section = section, .title = name, .material = QStringLiteral("Steel")};
+    const vantrel::OpenArgs args = openingOf(name);
     for (auto _ : state) {
         QWidget* window = vantrel::windows::open(name, args);
         QApplication::processEvents();
@@ -204,8 +209,7 @@ int main(int argc, char** argv)
                     continue;
                 QElapsedTimer clock;
                 clock.start();
-                QWidget* window = vantrel::windows::open(name, {.section = QStringLiteral("[STEEL W-BEAMS]"),
-                                                                .title = name, .material = QStringLiteral("Steel")});
+                QWidget* window = vantrel::windows::open(name, openingOf(name));
                 QApplication::processEvents();
                 const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                 std::printf("first-open %-24s %s %7.2f ms\n", name.toLatin1().constData(), units, ms);
