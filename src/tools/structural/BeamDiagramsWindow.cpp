@@ -152,7 +152,8 @@ void BeamDiagramsWindow::showCase(int n, const beamcases::Inputs& inputs, double
                     tr("No diagrams: the beam length, loads and distances do not make a beam."));
         return;
     }
-    const Diagram d = Sample(*solution, 401);
+    // 201 points: a point every three pixels or so, with every load point and jump included.
+    const Diagram d = Sample(*solution, 201);
     const bool withDeflection = ei > 0 && std::isfinite(ei);
     const double k = toShown(units::kMomentNmm, 1.0);  // moments shown in N-m in SI
     std::vector<QPointF> v, m, y;
