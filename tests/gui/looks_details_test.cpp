@@ -15,10 +15,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLineSeries>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QValueAxis>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -182,6 +192,121 @@ TEST(FigureWindows, SizedToTheirContent)
                 w->close();
                 QApplication::processEvents();
             }
+}
+
+// A catalogue of one wheel (SP = 2 - 1e-6 q^2 in H2O, power 0.0001 q + 0.1 hp at 1725 rpm), in
+// both unit systems' files, in a data folder of the test's own.
+class BlowerCatalogue {
+public:
+    BlowerCatalogue() : dataPath_(vantrel::app().dataPath())
+    {
+        for (const char* name : {"BLOWERS.dat", "BLOWERS2.dat"}) {
+            QFile f(dir_.filePath(QString::fromLatin1(name)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("Test wheels\r\nTest 254 x 203,0,0,-0.000001,0,2,0,0,0,0.0001,0.1\r\n");
+        }
+        vantrel::app().setDataPath(dir_.path());
+    }
+    ~BlowerCatalogue() { vantrel::app().setDataPath(dataPath_); }
+
+private:
+    QTemporaryDir dir_;
+    QString dataPath_;
+};
+
+template <class Series>
+Series* seriesNamed(QChart* chart, const QString& name)
+{
+    for (QAbstractSeries* s : chart->series())
+        if (s->name() == name)
+            if (auto* typed = qobject_cast<Series*>(s))
+                return typed;
+    return nullptr;
+}
+
+// The curve's value at x, along its straight pieces.
+double curveAt(const QLineSeries* curve, double x)
+{
+    const auto points = curve->points();
+    for (qsizetype i = 1; i < points.size(); ++i)
+        if (x <= points[i].x() + 1e-12) {
+            const QPointF a = points[i - 1], b = points[i];
+            return b.x() == a.x() ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+        }
+    return points.isEmpty() ? NAN : points.back().y();
+}
+
+double number(QWidget* w, const char* box)
+{
+    return w->findChild<QLineEdit*>(QString::fromLatin1(box))->text().toDouble();
+}
+
+// The power axis speaks the unit of the table's power column, and its curve passes through the
+// table's values; the scroll bar's point is marked where its boxes say.
+TEST(BlowerChart, PowerInTheTablesUnitAndTheScrollBarsPointMarked)
+{
+    const BlowerCatalogue catalogue;
+    struct Case {
+        const char* units;
+        const char* powerTitle;
+        const char* powerName;
+        double flowTolerance, powerTolerance;  // half the last shown digit of the boxes and rows
+    } const cases[] = {
+        {"SI", "Power (kW)", "kW", 0.005, 0.0005},
+        {"US", "Power (hp)", "HP", 0.5, 0.005},
+    };
+    for (const Case& c : cases) {
+        vantrel::app().setUnitSystem(QString::fromLatin1(c.units));
+        QWidget* w = vantrel::windows::open(QStringLiteral("BLOWERS"));
+        ASSERT_NE(w, nullptr) << c.units;
+        QApplication::processEvents();
+        QChart* chart = w->findChild<QChartView*>(QStringLiteral("GraphLite1"))->chart();
+        QValueAxis* powerAxis = nullptr;
+        for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
+            if (axis->alignment() == Qt::AlignRight)
+                powerAxis = qobject_cast<QValueAxis*>(axis);
+        ASSERT_NE(powerAxis, nullptr) << c.units;
+        EXPECT_EQ(powerAxis->titleText(), QString::fromLatin1(c.powerTitle)) << c.units;
+        auto* power = seriesNamed<QLineSeries>(chart, QString::fromLatin1(c.powerName));
+        ASSERT_NE(power, nullptr) << c.units;
+        // Every row: flow, static pressure, power.
+        auto* rows = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        ASSERT_GT(rows->count(), 3) << c.units;
+        for (int i = 0; i < rows->count(); ++i) {
+            const QStringList cells = rows->item(i)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(cells.size(), 3) << c.units << " row " << i;
+            const double flow = cells[0].toDouble(), kw = cells[2].toDouble();
+            EXPECT_NEAR(curveAt(power, flow), kw, c.powerTolerance + 0.02 * kw)
+                << c.units << " row " << rows->item(i)->text().toStdString();
+            EXPECT_LE(kw, powerAxis->max()) << c.units;
+        }
+        // The scroll bar's point follows it.
+        auto* scroll = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        auto* line = seriesNamed<QLineSeries>(chart, QStringLiteral("Scroll bar"));
+        ASSERT_NE(line, nullptr) << c.units;
+        double lastX = -1;
+        for (double at : {0.2, 0.5, 0.9}) {
+            scroll->setValue(static_cast<int>(at * scroll->maximum()));
+            QApplication::processEvents();
+            ASSERT_EQ(line->count(), 2) << c.units;
+            const double x = line->at(0).x();
+            EXPECT_EQ(line->at(1).x(), x) << c.units << ": a vertical line";
+            EXPECT_NE(x, lastX) << c.units << ": the mark moves with the scroll bar";
+            lastX = x;
+            EXPECT_NEAR(x, number(w, "TXT_NEW_CFM"), c.flowTolerance) << c.units << " at " << at;
+            // A mark on the power curve at the power the box reads.
+            bool marked = false;
+            for (QAbstractSeries* s : chart->series())
+                if (auto* dots = qobject_cast<QScatterSeries*>(s); dots && dots->count() == 1 &&
+                    dots->at(0).x() == x &&
+                    std::abs(dots->at(0).y() - number(w, "TXT_NEW_HP")) <= c.powerTolerance)
+                    marked = true;
+            EXPECT_TRUE(marked) << c.units << " at " << at << ": power " << number(w, "TXT_NEW_HP");
+        }
+        saveShot(w, QStringLiteral("BLOWERS_%1").arg(QString::fromLatin1(c.units)));
+        w->close();
+        QApplication::processEvents();
+    }
 }
 
 const bool registered = (vantrel::registerToolWindows(), true);
