@@ -4,6 +4,9 @@
 // point on it, and warning, "finished" and link colours that read in a light and a dark palette.
 // With VANTREL_SHOTS set to a folder, the pictures looked at are saved there.
 #include "app/registry.h"
+#include "core/contrast.h"
+#include "framework/HelpViewer.h"
+#include "shell/DataPathDialog.h"
 #include "automation/Input.h"
 #include "framework/AppState.h"
 #include "framework/Windows.h"
@@ -23,7 +26,11 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <QStyle>
 
@@ -305,6 +312,102 @@ TEST(BlowerChart, PowerInTheTablesUnitAndTheScrollBarsPointMarked)
         }
         saveShot(w, QStringLiteral("BLOWERS_%1").arg(QString::fromLatin1(c.units)));
         w->close();
+        QApplication::processEvents();
+    }
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    return vantrel::colour::ContrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
+}
+
+// A label's text colour (a style sheet's "color" first) against the colour behind it.
+void expectReadable(const QLabel* label, const std::string& what)
+{
+    ASSERT_NE(label, nullptr) << what;
+    QColor text = label->palette().color(label->foregroundRole());
+    const QRegularExpressionMatch sheet =
+        QRegularExpression(QStringLiteral("(?:^|[;\\s])color:\\s*(#[0-9a-fA-F]{6})")).match(label->styleSheet());
+    if (sheet.hasMatch())
+        text = QColor(sheet.captured(1));
+    const QColor behind = label->palette().color(label->backgroundRole());
+    EXPECT_GE(contrast(text, behind), vantrel::colour::kTextContrast)
+        << what << ": " << text.name().toStdString() << " on " << behind.name().toStdString();
+}
+
+// Every link of the help viewer's page, in the colour it is drawn in, against the page.
+void expectReadableLinks(QTextBrowser* browser, const std::string& what)
+{
+    const QColor page = browser->palette().color(QPalette::Base);
+    int links = 0;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            ++links;
+            const QColor drawn = format.foreground().style() == Qt::NoBrush ? browser->palette().color(QPalette::Link)
+                                                                            : format.foreground().color();
+            EXPECT_GE(contrast(drawn, page), vantrel::colour::kTextContrast)
+                << what << ": link " << it.fragment().text().toStdString() << " " << drawn.name().toStdString()
+                << " on " << page.name().toStdString();
+        }
+    EXPECT_GT(links, 0) << what;
+}
+
+// Warnings, the sprocket's "FINISHED" and the help viewer's links read at 4.5:1 or better in a
+// light and in a dark palette.
+TEST(Contrast, WarningsFinishedAndLinksReadInLightAndDarkPalettes)
+{
+    for (bool dark : {false, true}) {
+        const LookScope look(dark);
+        const std::string palette = dark ? "dark: " : "light: ";
+        struct Case {
+            const char* window;
+            const char* label;
+        } const cases[] = {
+            {"SPROCKET", "SIDE_VIEW_COMPLETED"},  // "WORKING..." and "FINISHED"
+            {"SPROCKET", "END_VIEW_COMPLETED"},
+            {"torsion", "Label4"},
+            {"columns2", "lbl_range_note"},
+            {"Psychro", "lbl_warning"},
+            {"Rod_Buckling_Calc", nullptr},  // the chosen end factor
+        };
+        for (const Case& c : cases) {
+            QWidget* w = vantrel::windows::open(QString::fromLatin1(c.window));
+            ASSERT_NE(w, nullptr) << c.window;
+            QApplication::processEvents();
+            if (c.label) {
+                expectReadable(w->findChild<QLabel*>(QString::fromLatin1(c.label)), palette + c.window + " " + c.label);
+            } else {
+                int marked = 0;
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    if (label->styleSheet().contains(QStringLiteral("color"))) {
+                        ++marked;
+                        expectReadable(label, palette + c.window + " " + label->objectName().toStdString());
+                    }
+                EXPECT_EQ(marked, 1) << palette << c.window;
+            }
+            w->close();
+            QApplication::processEvents();
+        }
+        {
+            vantrel::DataPathDialog folder(nullptr);
+            expectReadable(folder.findChild<QLabel*>(QStringLiteral("Label3")), palette + "Folder_Browser Label3");
+        }
+        // The help's contents page and a page of search results: links, and nothing but links.
+        vantrel::HelpViewer::showTopic(0);
+        QWidget* help = vantrel::HelpViewer::existing();
+        ASSERT_NE(help, nullptr);
+        auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("txt_topic"));
+        expectReadableLinks(browser, palette + "help contents");
+        auto* search = help->findChild<QLineEdit*>(QStringLiteral("txt_search"));
+        search->setText(QStringLiteral("beam"));
+        vantrel::input::keyClick(search, Qt::Key_Return);
+        QApplication::processEvents();
+        expectReadableLinks(browser, palette + "help search");
+        saveShot(help, QStringLiteral("HelpViewer_search_%1").arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        help->close();
         QApplication::processEvents();
     }
 }
