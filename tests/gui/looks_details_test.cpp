@@ -262,7 +262,9 @@ TEST(BlowerChart, PowerInTheTablesUnitAndTheScrollBarsPointMarked)
         {"SI", "Power (kW)", "kW", 0.005, 0.0005},
         {"US", "Power (hp)", "HP", 0.5, 0.005},
     };
+    for (bool darkLarge : {false, true})
     for (const Case& c : cases) {
+        const LookScope look(darkLarge);
         vantrel::app().setUnitSystem(QString::fromLatin1(c.units));
         QWidget* w = vantrel::windows::open(QStringLiteral("BLOWERS"));
         ASSERT_NE(w, nullptr) << c.units;
@@ -310,7 +312,8 @@ TEST(BlowerChart, PowerInTheTablesUnitAndTheScrollBarsPointMarked)
                     marked = true;
             EXPECT_TRUE(marked) << c.units << " at " << at << ": power " << number(w, "TXT_NEW_HP");
         }
-        saveShot(w, QStringLiteral("BLOWERS_%1").arg(QString::fromLatin1(c.units)));
+        saveShot(w, QStringLiteral("BLOWERS_%1%2").arg(QString::fromLatin1(c.units),
+                                                       darkLarge ? QStringLiteral("_dark_14pt") : QString()));
         w->close();
         QApplication::processEvents();
     }
