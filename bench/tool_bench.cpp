@@ -7,6 +7,7 @@
 #include "framework/Windows.h"
 #include "tables/TableViewer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -173,6 +174,35 @@ vantrel::OpenArgs openingOf(const QString& name)
                                                                 : QStringLiteral("[STEEL W-BEAMS]");
     return {.section = section, .title = name, .material = QStringLiteral("Steel")};
 }
+
+// One calculation of the beam case calculator with its diagrams open (case 1, the load changing
+// each time): the results and the three charts redrawn and painted (must take under 5 ms).
+void BeamCalculateWithDiagramsOpen(benchmark::State& state)
+{
+    vantrel::app().setUnitSystem(QStringLiteral("SI"));
+    QWidget* window = vantrel::windows::open(QStringLiteral("Beam_Calc"));
+    const auto setText = [window](const char* box, const QString& text) {
+        window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
+    };
+    setText("txt_E", QStringLiteral("200000"));
+    setText("txt_I", QStringLiteral("4.2e7"));
+    setText("txt_Z", QStringLiteral("3.5e5"));
+    setText("Text(0)", QStringLiteral("3048"));
+    setText("Text(1)", QStringLiteral("4448"));
+    window->findChild<QAbstractButton*>(QStringLiteral("btn_diagrams"))->click();
+    QApplication::processEvents();
+    auto* calculate = window->findChild<QAbstractButton*>(QStringLiteral("btn_calculate"));
+    int n = 0;
+    for (auto _ : state) {
+        setText("Text(1)", QString::number(4000 + 100 * (n++ % 10)));
+        calculate->click();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->findChild<QLineEdit*>(QStringLiteral("Text(3)"))->text());
+    }
+    delete window;
+    QApplication::processEvents();
+}
+BENCHMARK(BeamCalculateWithDiagramsOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Every registered window (but the table viewers, which need a table) opened, shown and closed,
 // in the unit system of the argument.

@@ -1,7 +1,7 @@
 // Choices made here where the figure rules leave room:
 //
 // * A pen-command figure whose largest x or y is 0 has no scale: nothing is drawn, not even the
-//   origin dot.  So is one whose box leaves no room inside its margins.
+//   origin move.  So is one whose box leaves no room inside its margins.
 // * An opcode line (4) before any point (3) starts at the drawing's (0, 0).
 // * An opcode whose operands are cut off by the end of the text is dropped.
 // * Opcodes are matched on their numeric value: "3", "3.0" and "+3" are opcode 3, "3.5" is no
@@ -103,7 +103,7 @@ Figure PenFigure(std::string_view commands, const PenTable& pens) {
     }
 
     Point current;
-    figure.marks.push_back({Mark::Kind::Dot, current, current, kGrey});
+    figure.marks.push_back({Mark::Kind::Move, current, current, kGrey});
     int penState = 0;  // 0 is up
     int selectedPen = 0;
     int colour = 0;
@@ -128,7 +128,7 @@ Figure PenFigure(std::string_view commands, const PenTable& pens) {
             if (penState != 0) {
                 figure.marks.push_back({Mark::Kind::Line, current, c.at, colour});
             } else {
-                figure.marks.push_back({Mark::Kind::Dot, c.at, c.at, colour});
+                figure.marks.push_back({Mark::Kind::Move, c.at, c.at, colour});
             }
             current = c.at;
         }
@@ -171,7 +171,7 @@ Figure OpcodeFigure(std::string_view stream) {
             const std::optional<Point> p = point();
             if (!p) break;
             if (*opcode == 3) {
-                figure.marks.push_back({Mark::Kind::Dot, *p, *p, colour});
+                figure.marks.push_back({Mark::Kind::Move, *p, *p, colour});
             } else {
                 figure.marks.push_back({Mark::Kind::Line, current, *p, colour});
             }

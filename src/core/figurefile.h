@@ -9,7 +9,7 @@
 //   y = 0); "SPn" selects pen n (the command's last character); "PU" lifts the pen; "PD" lowers
 //   it with the selected pen.  Other commands are ignored.
 // * Opcodes (plane figures in "MAIN.PLT"): everything after the header is a stream of numbers
-//   separated by commas, blanks or line ends: 3 x y marks a point, 4 x y draws a line to a
+//   separated by commas, blanks or line ends: 3 x y moves to a point, 4 x y draws a line to a
 //   point, 5 p selects a pen, 8 selects green, 1/6/7 take one number that is ignored, 2 ends
 //   the figure; any other number is ignored.
 //
@@ -32,10 +32,12 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// A dot at `to` (then `from` equals `to`) or a line from `from` to `to`, in a palette colour.
+// A move of the lifted pen to `to` (then `from` equals `to`), which draws nothing, or a line
+// from `from` to `to` in a palette colour.  A move keeps the colour the pen had, so that a
+// figure's marks say where the pen went and in which colour, drawn or not.
 struct Mark {
-    enum class Kind { Dot, Line };
-    Kind kind = Kind::Dot;
+    enum class Kind { Move, Line };
+    Kind kind = Kind::Move;
     Point from;
     Point to;
     int colour = 0;
@@ -65,7 +67,7 @@ inline constexpr std::size_t kMaxPenCommands = 1000;
 // The text after the line "[name]", or nothing when no line is exactly that.
 std::optional<std::string_view> FindSection(std::string_view fileText, std::string_view name);
 
-// The figure of one pen-command line.  It starts with a grey dot at (0, 0); pen up and black.
+// The figure of one pen-command line.  It starts with a move to (0, 0) in grey; pen up and black.
 Figure PenFigure(std::string_view commands, const PenTable& pens);
 
 // The pen-command figure of the section `name`; nothing when the file has no such section (the

@@ -93,14 +93,14 @@ void FigureBox::paintEvent(QPaintEvent*)
     // figure is legible in any colour scheme.
     const QColor ink = palette().color(backgroundRole()).lightness() > 127 ? QColor(Qt::black)
                                                                            : palette().color(QPalette::Text);
+    // Only lines are drawn: a move of the lifted pen leaves no mark on the paper.
     for (const figure::Mark& m : marks_) {
+        if (m.kind != figure::Mark::Kind::Line)
+            continue;
         QPen pen(m.colour == 0 ? ink : colour(m.colour), kTwipsPerPixel * 1.2);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
-        if (m.kind == figure::Mark::Kind::Line)
-            p.drawLine(QPointF(m.from.x, m.from.y), QPointF(m.to.x, m.to.y));
-        else
-            p.drawPoint(QPointF(m.to.x, m.to.y));
+        p.drawLine(QPointF(m.from.x, m.from.y), QPointF(m.to.x, m.to.y));
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "framework/AppState.h"
 
+#include "core/contrast.h"
+
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,6 +69,7 @@ HelpViewer::HelpViewer()
     browser_->setLineWrapMode(QTextEdit::WidgetWidth);
     browser_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(browser_);
+    readableLinks();
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::onLink);
     connect(contents, &QPushButton::clicked, this, [this] { go(kContentsPage); });
     connect(back_, &QPushButton::clicked, this, [this] {
@@ -101,6 +106,38 @@ HelpViewer::HelpViewer()
         move(std::max(area.left(), area.right() - width() - 2 * em), area.top() + 2 * em);
     } else {
         resize(size);
+    }
+}
+
+// Links in the palette's link colours, lightened on a dark page or darkened on a light one
+// where they would read at less than 4.5:1 (a dark theme that keeps the default dark blue).
+void HelpViewer::readableLinks()
+{
+    const QPalette window = palette();
+    QPalette pal = browser_->palette();
+    const QColor page = window.color(QPalette::Base);
+    const colour::Rgb background{page.red(), page.green(), page.blue()};
+    for (QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited}) {
+        const QColor c = window.color(role);
+        const colour::Rgb readable = colour::Readable({c.red(), c.green(), c.blue()}, background);
+        pal.setColor(role, QColor(readable.r, readable.g, readable.b));
+    }
+    browser_->setPalette(pal);
+    // Pages take their link colour when they are read: the style sheet gives it to them.
+    browser_->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: %1; }").arg(pal.color(QPalette::Link).name()));
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && browser_) {
+        readableLinks();
+        // The page is laid out in the colours it had: shown again in the new ones.
+        if (showingSearch_)
+            search();
+        else
+            display(topic_);
     }
 }
 

@@ -21,8 +21,12 @@ public:
     static HelpViewer* existing();
     int currentTopic() const { return topic_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     HelpViewer();
+    void readableLinks();
     void load();
     void display(int topic);
     void go(int topic);  // display and remember for Back

@@ -1,5 +1,7 @@
 #include "framework/ToolWindow.h"
 
+#include "core/contrast.h"
+
 #include "core/mnemonics.h"
 #include "core/numbers.h"
 #include "framework/AppState.h"
@@ -62,7 +64,15 @@ void styleToolWindow(QWidget* window)
 
 QColor warningColour(const QPalette& palette)
 {
-    return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 150, 130) : QColor(160, 0, 0);
+    // A dark red on a light window, a light one on a dark window, made lighter or darker where
+    // the palette's window or box colour would leave it under 4.5:1.
+    const QColor window = palette.color(QPalette::Window), base = palette.color(QPalette::Base);
+    const QColor wanted = window.lightness() < 128 ? QColor(255, 150, 130) : QColor(160, 0, 0);
+    const auto rgb = [](const QColor& c) { return colour::Rgb{c.red(), c.green(), c.blue()}; };
+    colour::Rgb readable = colour::Readable(rgb(wanted), rgb(window));
+    if ((base.lightness() < 128) == (window.lightness() < 128))
+        readable = colour::Readable(readable, rgb(base));
+    return {readable.r, readable.g, readable.b};
 }
 
 QString byUnits(Units units, const QString& us, const QString& si) { return units == Units::SI ? si : us; }

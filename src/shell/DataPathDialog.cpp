@@ -39,7 +39,7 @@ DataPathDialog::DataPathDialog(QWidget* parent)
     warning->setObjectName(QStringLiteral("Label3"));
     warning->setWordWrap(true);
     QPalette red = warning->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc0, 0x10, 0x10));
+    red.setColor(QPalette::WindowText, warningColour(red));
     warning->setPalette(red);
 
     auto* prompt = new QLabel(QStringLiteral("Specify the location of the Vantrel data files:"), this);

@@ -12,7 +12,7 @@ namespace {
 
 using K = Mark::Kind;
 
-Mark Dot(double x, double y, int colour) { return {K::Dot, {x, y}, {x, y}, colour}; }
+Mark Move(double x, double y, int colour) { return {K::Move, {x, y}, {x, y}, colour}; }
 Mark Line(double x1, double y1, double x2, double y2, int colour) {
     return {K::Line, {x1, y1}, {x2, y2}, colour};
 }
@@ -47,29 +47,29 @@ TEST(FigureFile, PenCommands)
     struct Case {
         const char* name;
         const char* line;
-        std::vector<Mark> marks;  // drawing units; every figure starts with the grey origin dot
+        std::vector<Mark> marks;  // drawing units; every figure starts with the grey move to the origin
         double maxX, maxY;
     };
     const Case cases[] = {
-        {"lines in the selected pen's colour; a dot after pen up keeps the colour",
+        {"lines in the selected pen's colour; a move with the pen up keeps the colour",
          "SP1;PD;PA100,0;PA100,50;PU;PA0,50;",
-         {Dot(0, 0, 8), Line(0, 0, 100, 0, 0), Line(100, 0, 100, 50, 0), Dot(0, 50, 0)}, 100, 50},
-        {"pen down before any pen is selected draws no line, only a dot", "PD;PA10,10;",
-         {Dot(0, 0, 8), Dot(10, 10, 0)}, 10, 10},
+         {Move(0, 0, 8), Line(0, 0, 100, 0, 0), Line(100, 0, 100, 50, 0), Move(0, 50, 0)}, 100, 50},
+        {"pen down before any pen is selected draws no line, only moves", "PD;PA10,10;",
+         {Move(0, 0, 8), Move(10, 10, 0)}, 10, 10},
         {"a last command without its \";\" is lost", "SP2;PD;PA10,20;PA30,40",
-         {Dot(0, 0, 8), Line(0, 0, 10, 20, 12)}, 10, 20},
+         {Move(0, 0, 8), Line(0, 0, 10, 20, 12)}, 10, 20},
         {"selecting a pen while down changes nothing until the next PD",
          "SP4;PD;PA5,5;SP6;PA10,5;PD;PA10,0;",
-         {Dot(0, 0, 8), Line(0, 0, 5, 5, 9), Line(5, 5, 10, 5, 9), Line(10, 5, 10, 0, 8)}, 10, 5},
+         {Move(0, 0, 8), Line(0, 0, 5, 5, 9), Line(5, 5, 10, 5, 9), Line(10, 5, 10, 0, 8)}, 10, 5},
         {"a pen missing from the table keeps the colour but still draws",
          "SP2;PD;PA1,1;SP3;PD;PA2,2;",
-         {Dot(0, 0, 8), Line(0, 0, 1, 1, 12), Line(1, 1, 2, 2, 12)}, 2, 2},
+         {Move(0, 0, 8), Line(0, 0, 1, 1, 12), Line(1, 1, 2, 2, 12)}, 2, 2},
         {"coordinates by ToNumber; bad or partial plot commands",
          "PA5;PAx,3;PA;pa1,1;PA 2,2;PA-4,-6;SP;PU;PD;XX;;",
-         {Dot(0, 0, 8), Dot(5, 0, 0), Dot(0, 3, 0), Dot(2, 2, 0), Dot(-4, -6, 0)}, 5, 3},
+         {Move(0, 0, 8), Move(5, 0, 0), Move(0, 3, 0), Move(2, 2, 0), Move(-4, -6, 0)}, 5, 3},
         {"pen number is the last character", "SP12;PD;PA1,1;SPx;PD;PA2,2;",
-         {Dot(0, 0, 8), Line(0, 0, 1, 1, 12), Dot(2, 2, 12)}, 2, 2},
-        {"no commands", "", {Dot(0, 0, 8)}, 0, 0},
+         {Move(0, 0, 8), Line(0, 0, 1, 1, 12), Move(2, 2, 12)}, 2, 2},
+        {"no commands", "", {Move(0, 0, 8)}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST(FigureFile, ReadsOnlyTheLineAfterThePenSectionHeader)
     EXPECT_FALSE(ReadPenFigure(file, "Sphere", kSolidPens));
     const std::optional<Figure> last = ReadPenFigure(file, "Last", kSolidPens);
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->marks.size(), 1u);  // just the origin dot, and nothing to scale
+    EXPECT_EQ(last->marks.size(), 1u);  // just the move to the origin, and nothing to scale
 }
 
 TEST(FigureFile, PenFigureScalesToFitTheBoxWithinItsMargins)
@@ -115,12 +115,12 @@ TEST(FigureFile, PenFigureScalesToFitTheBoxWithinItsMargins)
     // Beam case box 8220 x 2445 twips, margin 400: sx = 7420/100 = 74.2, sy = 1645/50 = 32.9,
     // so s = 32.9, centred across: offX = (7420 - 3290)/2 + 400 = 2465, and it fills the height.
     ExpectMarksNear(LayOutPenFigure(f, {8220, 2445, 400, true}),
-                    {Dot(2465, 2045, 8), Line(2465, 2045, 5755, 2045, 0),
-                     Line(5755, 2045, 5755, 400, 0), Dot(2465, 400, 0)});
+                    {Move(2465, 2045, 8), Line(2465, 2045, 5755, 2045, 0),
+                     Line(5755, 2045, 5755, 400, 0), Move(2465, 400, 0)});
     // A tall box: s = sx = 10, left offset 0 for solids, centred down: offY = (1800 - 500)/2.
     ExpectMarksNear(LayOutPenFigure(f, {1200, 2000, 100, false}),
-                    {Dot(0, 1250, 8), Line(0, 1250, 1000, 1250, 0), Line(1000, 1250, 1000, 750, 0),
-                     Dot(0, 750, 0)});
+                    {Move(0, 1250, 8), Line(0, 1250, 1000, 1250, 0), Line(1000, 1250, 1000, 750, 0),
+                     Move(0, 750, 0)});
     // The same with the margin in the left offset.
     EXPECT_EQ(LayOutPenFigure(f, {1200, 2000, 100, true})[0].to.x, 100);
 }
@@ -146,15 +146,15 @@ TEST(FigureFile, OpcodeStream)
     const Case cases[] = {
         {"points, lines, pens, green; ignored operands; stops at 2",
          "3,10,20 4,30,20\r\n5,2,4,30,0, 8 ,4,10,20,1,99,6,3,7,3,9,4,0,0,2,3,50,50",
-         {Dot(10, 20, 0), Line(10, 20, 30, 20, 0), Line(30, 20, 30, 0, 9),
+         {Move(10, 20, 0), Line(10, 20, 30, 20, 0), Line(30, 20, 30, 0, 9),
           Line(30, 0, 10, 20, 2), Line(10, 20, 0, 0, 2)},
          30, 20},
         {"a line before any point starts at (0, 0)", "4,5,6,2", {Line(0, 0, 5, 6, 0)}, 5, 6},
         {"no end opcode: runs on through the next section", "3,1,1\n[NEXT]\n4,2,2\n",
-         {Dot(1, 1, 0), Line(1, 1, 2, 2, 0)}, 2, 2},
-        {"operands cut off by the end", "3,1,1,4,7", {Dot(1, 1, 0)}, 1, 1},
-        {"values that are no opcode", "3.5,0,-3,x,3,1,1,2", {Dot(1, 1, 0)}, 1, 1},
-        {"negative points leave the extent at 0", "3,-5,-5,2", {Dot(-5, -5, 0)}, 0, 0},
+         {Move(1, 1, 0), Line(1, 1, 2, 2, 0)}, 2, 2},
+        {"operands cut off by the end", "3,1,1,4,7", {Move(1, 1, 0)}, 1, 1},
+        {"values that are no opcode", "3.5,0,-3,x,3,1,1,2", {Move(1, 1, 0)}, 1, 1},
+        {"negative points leave the extent at 0", "3,-5,-5,2", {Move(-5, -5, 0)}, 0, 0},
         {"empty", "", {}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST(FigureFile, OpcodeStream)
     EXPECT_FALSE(ReadOpcodeFigure("[SQUARE]\n3,1,1,2\n", "CIRCLE"));
     const std::optional<Figure> square = ReadOpcodeFigure("[SQUARE]\n3,1,1,2\n", "SQUARE");
     ASSERT_TRUE(square);
-    EXPECT_EQ(square->marks, std::vector<Mark>{Dot(1, 1, 0)});
+    EXPECT_EQ(square->marks, std::vector<Mark>{Move(1, 1, 0)});
 }
 
 TEST(FigureFile, OpcodePenColours)
@@ -183,9 +183,9 @@ TEST(FigureFile, OpcodeFigureIsCentredAtOneAndAHalfTwipsPerUnit)
 {
     const Figure f = OpcodeFigure("3,0,0,4,100,40,2");
     ExpectMarksNear(LayOutOpcodeFigure(f, 1000, 1000),
-                    {Dot(425, 530, 0), Line(425, 530, 575, 470, 0)});
+                    {Move(425, 530, 0), Line(425, 530, 575, 470, 0)});
     // Wider and taller than the box: drawn from the top-left corner, not centred.
-    ExpectMarksNear(LayOutOpcodeFigure(f, 100, 50), {Dot(0, 60, 0), Line(0, 60, 150, 0, 0)});
+    ExpectMarksNear(LayOutOpcodeFigure(f, 100, 50), {Move(0, 60, 0), Line(0, 60, 150, 0, 0)});
 }
 
 TEST(FigureFile, Palette)

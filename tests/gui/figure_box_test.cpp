@@ -22,7 +22,8 @@ protected:
         QFile f(dir.filePath(QStringLiteral("figs.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Case 01]\r\nSP1;PD;PA100,0;PA100,50;PU;PA0,50;\r\n[Other]\r\nSP2;PD;PA10,10;\r\n"
-                "[SQUARE]\r\n5,2,3,0,0,4,100,0,4,100,100,2\r\n");
+                "[SQUARE]\r\n5,2,3,0,0,4,100,0,4,100,100,2\r\n"
+                "[MOVES]\r\n3,0,0,3,100,100,4,100,50,2\r\n");
         f.close();
         vantrel::app().setDataPath(dir.path());
         vantrel::dialogs::setStandIn(&person);
@@ -80,6 +81,44 @@ TEST_F(FigureBoxTest, OpcodeFigureIsCentredAtOneAndAHalfTwipsAUnit)
     const QColor edge = image.pixelColor(105, 45);
     EXPECT_GT(edge.blue(), edge.red() + 80);
     EXPECT_GT(edge.blue(), edge.green() + 80);
+}
+
+// Where the pen is lifted and moved, the paper stays blank: no dot at the point it moved to, nor
+// at the origin where every pen figure starts.
+TEST_F(FigureBoxTest, APenUpMoveDrawsNothing)
+{
+    struct Case {
+        const char* what;
+        bool opcode;
+        const char* section;
+        QPoint moved;  // pixels: where the pen went up, away from every line
+    } const cases[] = {
+        // 8220 x 2445 twips, margin 400: PU;PA0,50 ends at (2465, 400) twips.
+        {"pen commands: PU then PA", false, "Case 01", QPoint(164, 27)},
+        // 100 units = 150 twips = 10 pixels, centred in 200 x 100: (0, 0) is at (95, 55).
+        {"opcodes: a point moved to and left", true, "MOVES", QPoint(95, 55)},
+    };
+    for (const Case& c : cases) {
+        vantrel::FigureBox box(QStringLiteral("Picture1"), c.opcode ? QSize(200, 100) : QSize(548, 163), nullptr);
+        const QString section = QString::fromLatin1(c.section);
+        ASSERT_TRUE(c.opcode ? box.drawOpcodeFigure(QStringLiteral("figs.dat"), section)
+                             : box.drawPenFigure(QStringLiteral("figs.dat"), section, 400, true,
+                                                 vantrel::figure::kBeamCasePens, QStringLiteral("not found")))
+            << c.what;
+        const QImage image = render(box);
+        const QColor paper = image.pixelColor(1, 1);
+        int marked = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                marked += image.pixelColor(c.moved + QPoint(dx, dy)) != paper;
+        EXPECT_EQ(marked, 0) << c.what << ": pixels drawn around the pen-up point";
+        // The figure itself is drawn: a line is somewhere.
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixelColor(x, y) != paper;
+        EXPECT_GT(ink, 3) << c.what;
+    }
 }
 
 }  // namespace

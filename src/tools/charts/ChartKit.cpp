@@ -1,7 +1,11 @@
 #include "tools/charts/ChartKit.h"
 
+#include "core/axis_scale.h"
+
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPalette>
 #include <QPixmap>
@@ -133,6 +137,124 @@ void fitAxes(const Axes& axes, const std::vector<QPointF>& points)
     axes.x->setRange(x0, x1);
     axes.y->setRange(y0 - 0.08 * span, y1 + 0.08 * span);
     axes.y->applyNiceNumbers();
+}
+
+namespace {
+void applyScale(QValueAxis* axis, const axis::Scale& s)
+{
+    // Qt places dynamic ticks by adding the interval to the first one, so a tick meant to be 0
+    // can land a hair below it and read "-0.0".  Anchoring the ticks a millionth of a step above
+    // the round values keeps every tick on the positive side of its label's rounding, and the
+    // same amount on top keeps the last tick from falling off the end.
+    const double nudge = s.step * 1e-6;
+    // Each change lays the axis out at once: a small interval over the old wide range (or a
+    // wide new range at the old small interval) would make millions of ticks on the way.  So a
+    // larger interval comes before the range and a smaller one after it.
+    const bool wider = axis->tickType() != QValueAxis::TicksDynamic || s.step >= axis->tickInterval();
+    if (wider)
+        axis->setTickInterval(s.step);
+    axis->setTickAnchor(nudge);
+    axis->setRange(s.min, s.max + 2 * nudge);
+    if (!wider)
+        axis->setTickInterval(s.step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(s.decimals) + QStringLiteral("f"));
+}
+}  // namespace
+
+void setNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps)
+{
+    applyScale(axis, axis::NiceScale(lo, hi, maxSteps));
+}
+
+void setRoundTicks(QValueAxis* axis, double lo, double hi, int maxSteps)
+{
+    applyScale(axis, axis::RoundTicks(lo, hi, maxSteps));
+}
+
+namespace {
+QValueAxis* leftAxis(QChart* chart)
+{
+    for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
+        if (axis->alignment() == Qt::AlignLeft && axis->isVisible())
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+// The width of the widest tick label of a value axis with dynamic ticks, placed as Qt Charts
+// places them: from the tick after the minimum, one interval at a time.
+double widestLabel(const QValueAxis* axis)
+{
+    if (!axis || !axis->labelsVisible() || axis->tickType() != QValueAxis::TicksDynamic || !(axis->tickInterval() > 0))
+        return 0;
+    const QFontMetricsF metrics(axis->labelsFont());
+    const QByteArray format = axis->labelFormat().toLatin1();
+    const double interval = axis->tickInterval(), anchor = axis->tickAnchor();
+    double widest = 0;
+    int n = 0;
+    for (double v = anchor - std::floor((anchor - axis->min()) / interval) * interval; v <= axis->max() && n < 100;
+         v += interval, ++n)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::asprintf(format.constData(), v)));
+    return widest;
+}
+
+void layOut(QChart* chart)
+{
+    if (QGraphicsLayout* layout = chart->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+}  // namespace
+
+void alignPlotAreas(const std::vector<QChartView*>& views)
+{
+    if (views.empty())
+        return;
+    // Qt Charts puts a plot area's left edge at the widest y label plus room for the axis's
+    // title, ticks and padding, the same in every chart of the same fonts.  That room is
+    // measured once (each chart laid out on its own); after that the common left edge follows
+    // from the labels' widths, so a new calculation costs one layout per chart.
+    QChartView* first = views.front();
+    const QString key = QStringLiteral("%1x%2 %3").arg(first->width()).arg(first->height())
+                            .arg(first->font().toString());
+    if (first->property("vantrelPlotKey").toString() != key) {
+        double room = 0, right = 1e300;
+        for (QChartView* view : views) {
+            QChart* chart = view->chart();
+            chart->setPlotArea(QRectF());
+            if (chart->size() != QSizeF(view->viewport()->size()))
+                chart->resize(view->viewport()->size());
+            layOut(chart);
+            const QRectF area = chart->plotArea();
+            if (leftAxis(chart))
+                room = std::max(room, area.left() - widestLabel(leftAxis(chart)));
+            right = std::min(right, area.right());
+            view->setProperty("vantrelPlotTop", area.top());
+            view->setProperty("vantrelPlotHeight", area.height());
+        }
+        if (!(room > 0) || !(right < 1e300))
+            return;  // nothing to measure yet: measured again next time
+        first->setProperty("vantrelPlotKey", key);
+        first->setProperty("vantrelPlotRoom", room);
+        first->setProperty("vantrelPlotRight", right);
+    }
+    double widest = 0;
+    for (QChartView* view : views)
+        widest = std::max(widest, widestLabel(leftAxis(view->chart())));
+    // A pixel to spare for the difference between measured and laid-out text.
+    const double left = std::ceil(first->property("vantrelPlotRoom").toDouble() + widest + 1);
+    const double right = first->property("vantrelPlotRight").toDouble();
+    if (!(right > left))
+        return;
+    for (QChartView* view : views) {
+        QChart* chart = view->chart();
+        chart->setPlotArea(QRectF(left, view->property("vantrelPlotTop").toDouble(), right - left,
+                                  view->property("vantrelPlotHeight").toDouble()));
+        // The axes are laid out around the plot area too, not only the curves.
+        layOut(chart);
+    }
 }
 
 void followPalette(QChartView* view)

@@ -45,6 +45,17 @@ void markPoint(QChart* chart, QPointF at, const QString& label, const QColor& co
 // Axis ranges that hold every point with a little room; a flat curve gets a symmetric range.
 void fitAxes(const Axes& axes, const std::vector<QPointF>& points);
 
+// Ticks at round numbers (core/axis_scale.h): setNiceRange takes a range of whole round steps
+// holding lo..hi, setRoundTicks keeps lo..hi as the axis's ends and ticks at multiples of a
+// round step.  Labels show the decimals the step needs and never "-0".
+void setNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps);
+void setRoundTicks(QValueAxis* axis, double lo, double hi, int maxSteps);
+
+// Charts stacked one above another share their plot area's left and right edges, whatever the
+// width of each one's axis labels, so that one x reads across all of them.  Call after the
+// charts' contents change; the views must have their size.
+void alignPlotAreas(const std::vector<QChartView*>& views);
+
 // Chart colours (background, text, grid) from the palette of the widget: dark or light.
 void followPalette(QChartView* view);
 

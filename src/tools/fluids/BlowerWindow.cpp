@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace vantrel {
 
@@ -293,17 +294,17 @@ void BlowerWindow::showTable(const blowers::Wheel& wheel, const blowers::Selecti
 
 void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selection& s, double q, double sp)
 {
-    const bool si = metric();
     const auto flowUnit = [this](double cfm) { return toShown(units::kAirFlowBlowerM3s, cfm); };
     const auto pressureUnit = [this](double inH2o) { return toShown(units::kPressureInH2o, inH2o); };
-    const auto powerUnit = [this](double hp) { return toShown(units::kPowerW, hp); };   // hp or W
+    // hp or kW, as the table's rows show power.
+    const auto powerUnit = [this](double hp) { return toShown(units::kPowerKw, hp); };
     QChart* chart = chart_->chart();
     chart->removeAllSeries();
     chart->setTitle(byUnits(tr("Static Pressure (in. H20) vs Flow (cfm) @ System RPM"),
                             tr("Static Pressure (Pa) vs Flow (m3/s) @ System RPM")));
     const charts::Axes axes = charts::setAxes(chart, byUnits(tr("Flow (cfm)"), tr("Flow (m3/s)")),
                                               byUnits(tr("Static Pressure (in H2O)"), tr("Static Pressure (Pa)")));
-    QValueAxis* right = charts::addRightAxis(chart, byUnits(tr("Power (hp)"), tr("Power (W)")));
+    QValueAxis* right = charts::addRightAxis(chart, byUnits(tr("Power (hp)"), tr("Power (kW)")));
     const charts::Axes powerAxes{axes.x, right};
 
     std::vector<QPointF> pressure, power, system;
@@ -324,11 +325,28 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
     }
     const QColor pressureColour = charts::curveColour(0), powerColour = charts::curveColour(1);
     charts::addCurve(chart, pressure, pressureColour, byUnits(tr("S.P."), tr("Pascal")), axes);
-    charts::addCurve(chart, power, powerColour, byUnits(tr("HP"), tr("Watts")), powerAxes);
+    charts::addCurve(chart, power, powerColour, byUnits(tr("HP"), tr("kW")), powerAxes);
     QLineSeries* systemCurve = charts::addCurve(chart, system, palette().color(QPalette::Mid), tr("System"), axes);
     systemCurve->setPen(QPen(palette().color(QPalette::PlaceholderText), 1.5, Qt::DashLine));
     charts::markPoint(chart, QPointF(flowUnit(q), pressureUnit(sp)), tr("Operating point"),
                       palette().color(QPalette::Text), axes);
+    // The point the scroll bar reads: a vertical line at its flow, and a mark on each curve.
+    const QColor readingColour = palette().color(QPalette::Highlight);
+    readingLine_ = charts::addCurve(chart, {}, readingColour, tr("Scroll bar"), axes);
+    readingLine_->setPen(QPen(readingColour, 1.5));
+    readingPressure_ = new QScatterSeries;
+    readingPower_ = new QScatterSeries;
+    for (const auto& [series, on, colour] : {std::tuple{readingPressure_.data(), axes, pressureColour},
+                                             std::tuple{readingPower_.data(), powerAxes, powerColour}}) {
+        series->setMarkerSize(9);
+        series->setColor(colour);
+        series->setBorderColor(readingColour);
+        chart->addSeries(series);
+        series->attachAxis(on.x);
+        series->attachAxis(on.y);
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setVisible(false);
+    }
 
     const auto range = [](QValueAxis* a, double max) {
         a->setRange(0, max > 0 && std::isfinite(max) ? max : 1);
@@ -337,12 +355,9 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
         a->setTickInterval(NiceInterval(a->max()));
         a->setLabelFormat(QStringLiteral("%.4g"));
     };
-    double v = top;
-    if (si && maxPower > v)
-        v = maxPower;
     range(axes.x, flowUnit(s.maxFlow));
-    range(axes.y, blowers::AxisMaximum(v));
-    range(right, si ? blowers::AxisMaximum(v) : blowers::AxisMaximum(1.1 * maxPower));
+    range(axes.y, blowers::AxisMaximum(top));
+    range(right, blowers::AxisMaximum(1.1 * maxPower));
     right->setGridLineVisible(false);
     styleChart();
     charts::setSummary(chart_, QStringLiteral("%1 rpm, free delivery %2")
@@ -387,6 +402,16 @@ void BlowerWindow::showReading()
     setValue("TXT_NEW_CFM", toShown(units::kAirFlowM3sReading, q), vantrel::byUnits(units(), "0", "0.00"));
     setValue("TXT_NEW_STATIC", toShown(units::kPressureInH2o, p), vantrel::byUnits(units(), "0.00", "0"));
     setValue("TXT_NEW_HP", toShown(units::kPowerKw, w), vantrel::byUnits(units(), "0.00", "0.000"));
+    if (readingLine_ && readingPressure_ && readingPower_) {
+        const double x = toShown(units::kAirFlowBlowerM3s, q);
+        double top = toShown(units::kPressureInH2o, p);
+        for (QAbstractAxis* axis : chart_->chart()->axes(Qt::Vertical))
+            if (axis->alignment() == Qt::AlignLeft)
+                top = static_cast<QValueAxis*>(axis)->max();
+        readingLine_->replace(QList<QPointF>{QPointF(x, 0), QPointF(x, top)});
+        readingPressure_->replace(QList<QPointF>{QPointF(x, toShown(units::kPressureInH2o, p))});
+        readingPower_->replace(QList<QPointF>{QPointF(x, toShown(units::kPowerKw, w))});
+    }
 }
 
 void BlowerWindow::copyTable()

@@ -6,13 +6,16 @@
 #include "core/blowers.h"
 #include "framework/ToolWindow.h"
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 
 class QChartView;
 class QComboBox;
 class QLabel;
+class QLineSeries;
 class QListWidget;
+class QScatterSeries;
 class QScrollBar;
 
 namespace vantrel {
@@ -45,6 +48,10 @@ private:
     QChartView* chart_ = nullptr;
     QLabel* catalogueNote_ = nullptr;
     QLabel* rangeNote_ = nullptr;   // the operating point left of the published curve
+    // The scroll bar's reading on the chart (made again with the chart's curves).
+    QPointer<QLineSeries> readingLine_;
+    QPointer<QScatterSeries> readingPressure_;
+    QPointer<QScatterSeries> readingPower_;
     // The last selection, read by the scroll bar.
     std::optional<blowers::Wheel> shownWheel_;
     std::optional<blowers::Selection> selection_;

@@ -242,7 +242,7 @@ bool RodBucklingWindow::event(QEvent* e)
 void RodBucklingWindow::markLabel(int index)
 {
     for (int i = 0; i < static_cast<int>(factors_.size()); ++i)
-        factors_[static_cast<std::size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("color: #ff0000;") : QString());
+        factors_[static_cast<std::size_t>(i)]->setStyleSheet(i == index ? QStringLiteral("color: %1;").arg(warningColour(palette()).name()) : QString());
 }
 
 void RodBucklingWindow::choose(int index)

@@ -55,7 +55,7 @@ TorsionWindow::TorsionWindow(const OpenArgs& args)
     QLabel* note = makeLabel(this, "Label4", QStringLiteral("Enter data and press <ENTER> to force recalculation."));
     note->setTextFormat(Qt::PlainText);
     QPalette red = note->palette();
-    red.setColor(QPalette::WindowText, QColor(0xc0, 0x10, 0x10));
+    red.setColor(QPalette::WindowText, warningColour(red));
     note->setPalette(red);
 
     enableSaveLoad(QStringLiteral("TORSIONAL DEFLECTION"), QStringLiteral("torsion.dta"));

@@ -6,12 +6,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QValueAxis>
 #include <QEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -19,6 +22,10 @@ namespace vantrel {
 namespace {
 
 QString number(double v) { return QString::number(v, 'g', 6); }
+
+// Intervals along the beam and up each chart: the charts are 700 x 215 pixels.
+constexpr int kXSteps = 10;
+constexpr int kYSteps = 5;
 
 }  // namespace
 
@@ -33,13 +40,15 @@ BeamDiagramsWindow::BeamDiagramsWindow(const OpenArgs& args)
     auto* stack = new QVBoxLayout(charts_);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
-    shear_ = charts::makeChartView(charts_, QStringLiteral("chart_shear"), tr("Shear Force"));
-    moment_ = charts::makeChartView(charts_, QStringLiteral("chart_moment"), tr("Bending Moment"));
-    deflection_ = charts::makeChartView(charts_, QStringLiteral("chart_deflection"), tr("Deflection"));
-    for (QChartView* v : {shear_, moment_, deflection_}) {
-        v->setFixedSize(700, 215);
-        stack->addWidget(v);
-    }
+    shear_ = makePlot("chart_shear", tr("Shear Force"), byUnits(tr("Shear V (lbf)"), tr("Shear V (N)")), 0);
+    moment_ = makePlot("chart_moment", tr("Bending Moment"),
+                       byUnits(tr("Moment M (in-lb)"), tr("Moment M (N-m)")), 1);
+    deflection_ = makePlot("chart_deflection", tr("Deflection"),
+                           byUnits(tr("Deflection (in)"), tr("Deflection (mm)")), 2);
+    // Downward is positive, and drawn downward: the curve has the shape of the bent beam.
+    deflection_.y->setReverse(true);
+    for (const Plot* p : {&shear_, &moment_, &deflection_})
+        stack->addWidget(p->view);
     QPushButton* copy = makeButton(QStringLiteral("btn_copy"), tr("Copy Picture"));
     copy->setText(tr("&Copy Picture"));
     connect(copy, &QPushButton::clicked, this, &BeamDiagramsWindow::copyPicture);
@@ -49,18 +58,83 @@ BeamDiagramsWindow::BeamDiagramsWindow(const OpenArgs& args)
     clearCharts({});
 }
 
+BeamDiagramsWindow::Plot BeamDiagramsWindow::makePlot(const char* name, const QString& title, const QString& yTitle,
+                                                      int colour)
+{
+    Plot p;
+    p.view = charts::makeChartView(charts_, QString::fromLatin1(name), title);
+    p.view->setFixedSize(700, 215);
+    // Each calculation changes most of the chart: painting it whole is cheaper than working out
+    // which parts changed.
+    p.view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    p.view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+    const charts::Axes axes =
+        charts::setAxes(p.view->chart(), byUnits(tr("Distance x (in)"), tr("Distance x (mm)")), yTitle);
+    p.x = axes.x;
+    p.y = axes.y;
+    // The curve and its mark belong to the view while they are off the chart.
+    p.curve = new QLineSeries(p.view);
+    QPen pen(charts::curveColour(colour));
+    pen.setWidthF(2.0);
+    p.curve->setPen(pen);
+    p.mark = new QScatterSeries(p.view);
+    p.mark->setMarkerSize(10);
+    p.mark->setColor(charts::curveColour(colour));
+    p.mark->setBorderColor(charts::curveColour(colour));
+    charts::followPalette(p.view);
+    return p;
+}
+
+void BeamDiagramsWindow::showPlot(Plot& p, const std::vector<QPointF>& points, QPointF mark, double span)
+{
+    QChart* chart = p.view->chart();
+    const bool shown = chart->series().contains(p.curve);
+    if (points.empty()) {
+        if (shown) {
+            for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(p.curve), static_cast<QAbstractSeries*>(p.mark)}) {
+                chart->removeSeries(s);
+                s->setParent(p.view);
+            }
+        }
+        p.x->hide();
+        p.y->hide();
+        charts::setSummary(p.view, {});
+        return;
+    }
+    double lo = 0, hi = 0;  // zero always shows, so the sign of the curve reads at a glance
+    for (const QPointF& q : points)
+        lo = std::min(lo, q.y()), hi = std::max(hi, q.y());
+    // A little room beyond the largest values, so that their marks are not cut by the frame.
+    const double room = 0.04 * (hi - lo);
+    charts::setRoundTicks(p.x, 0, span, kXSteps);
+    charts::setNiceRange(p.y, lo < 0 ? lo - room : lo, hi > 0 ? hi + room : hi, kYSteps);
+    p.curve->replace(QList<QPointF>(points.begin(), points.end()));
+    p.mark->replace(QList<QPointF>{mark});
+    if (!shown) {
+        for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(p.curve), static_cast<QAbstractSeries*>(p.mark)}) {
+            chart->addSeries(s);
+            s->attachAxis(p.x);
+            s->attachAxis(p.y);
+        }
+    }
+    p.x->show();
+    p.y->show();
+}
+
+// A new title lays the chart out again; the same one need not.
+void BeamDiagramsWindow::setTitle(Plot& plot, const QString& title)
+{
+    if (plot.view->chart()->title() != title)
+        plot.view->chart()->setTitle(title);
+}
+
 void BeamDiagramsWindow::clearCharts(const QString& note)
 {
-    for (QChartView* v : {shear_, moment_, deflection_}) {
-        v->chart()->removeAllSeries();
-        for (QAbstractAxis* axis : v->chart()->axes()) {
-            v->chart()->removeAxis(axis);
-            delete axis;
-        }
-        charts::setSummary(v, {});
-        charts::followPalette(v);
-    }
-    deflection_->chart()->setTitle(tr("Deflection"));
+    for (Plot* p : {&shear_, &moment_, &deflection_})
+        showPlot(*p, {}, {}, 0);
+    setTitle(shear_, tr("Shear Force"));
+    setTitle(moment_, tr("Bending Moment"));
+    setTitle(deflection_, tr("Deflection"));
     note_->setText(note);
 }
 
@@ -78,10 +152,12 @@ void BeamDiagramsWindow::showCase(int n, const beamcases::Inputs& inputs, double
                     tr("No diagrams: the beam length, loads and distances do not make a beam."));
         return;
     }
-    const Diagram d = Sample(*solution, 401);
+    // 201 points: a point every three pixels or so, with every load point and jump included.
+    const Diagram d = Sample(*solution, 201);
     const bool withDeflection = ei > 0 && std::isfinite(ei);
     const double k = toShown(units::kMomentNmm, 1.0);  // moments shown in N-m in SI
     std::vector<QPointF> v, m, y;
+    v.reserve(d.x.size()), m.reserve(d.x.size()), y.reserve(d.x.size());
     bool finite = true;
     for (std::size_t i = 0; i < d.x.size(); ++i) {
         v.emplace_back(d.x[i], d.shear[i]);
@@ -90,51 +166,59 @@ void BeamDiagramsWindow::showCase(int n, const beamcases::Inputs& inputs, double
         finite = finite && std::isfinite(d.x[i]) && std::isfinite(d.shear[i]) && std::isfinite(d.moment[i]) &&
                  (!withDeflection || std::isfinite(d.deflection[i] / ei));
     }
-    if (!finite) {
+    if (!finite || d.x.empty()) {
         clearCharts(title + QStringLiteral("\n") + tr("No diagrams: the inputs are out of range."));
         return;
     }
-    clearCharts(title);
-    const QString xTitle = byUnits(tr("Distance x (in)"), tr("Distance x (mm)"));
+    note_->setText(title);
+    const double span = d.x.back();
     const QString lengthUnit = byUnits(QStringLiteral("in"), QStringLiteral("mm"));
-    const auto draw = [&](QChartView* view, const QString& title, const std::vector<QPointF>& points,
-                          const QString& yTitle, const QString& symbol, const QString& unit, Extreme e, double scale,
-                          int colour) {
-        const charts::Axes axes = charts::setAxes(view->chart(), xTitle, yTitle);
-        charts::addCurve(view->chart(), points, charts::curveColour(colour));
-        charts::fitAxes(axes, points);
+    const auto draw = [&](Plot& plot, const QString& title, const std::vector<QPointF>& points, const QString& symbol,
+                          const QString& unit, Extreme e, double scale) {
+        const QPointF at(e.x, scale * e.value);
+        showPlot(plot, points, at, span);
         const QString label = QStringLiteral("%1 = %2 %3 at x = %4 %5")
-                                  .arg(symbol, number(scale * e.value), unit, number(e.x), lengthUnit);
-        charts::markPoint(view->chart(), QPointF(e.x, scale * e.value), label, charts::curveColour(colour));
-        view->chart()->setTitle(title + QStringLiteral(":   ") + label);
-        charts::setSummary(view, QStringLiteral("max %1 at %2").arg(number(scale * e.value), number(e.x)));
-        charts::followPalette(view);
-        return axes;
+                                  .arg(symbol, number(at.y()), unit, number(e.x), lengthUnit);
+        plot.mark->setName(label);
+        setTitle(plot, title + QStringLiteral(":   ") + label);
+        charts::setSummary(plot.view, QStringLiteral("max %1 at %2").arg(number(at.y()), number(e.x)));
     };
-    draw(shear_, tr("Shear Force"), v, byUnits(tr("Shear V (lbf)"), tr("Shear V (N)")), QStringLiteral("V max"),
-         byUnits(QStringLiteral("lbf"), QStringLiteral("N")), d.maxShear, 1.0, 0);
-    draw(moment_, tr("Bending Moment"), m, byUnits(tr("Moment M (in-lb)"), tr("Moment M (N-m)")),
-         QStringLiteral("M max"),
-         byUnits(QStringLiteral("in-lb"), QStringLiteral("N-m")), d.maxMoment, k, 1);
+    draw(shear_, tr("Shear Force"), v, QStringLiteral("V max"), byUnits(QStringLiteral("lbf"), QStringLiteral("N")),
+         d.maxShear, 1.0);
+    draw(moment_, tr("Bending Moment"), m, QStringLiteral("M max"),
+         byUnits(QStringLiteral("in-lb"), QStringLiteral("N-m")), d.maxMoment, k);
     if (withDeflection) {
-        // Downward is positive, and drawn downward: the curve has the shape of the bent beam.
-        const charts::Axes axes =
-            draw(deflection_, tr("Deflection (downward +)"), y, byUnits(tr("Deflection (in)"), tr("Deflection (mm)")),
-                 QStringLiteral("y max"), lengthUnit, d.maxDeflection, 1.0 / ei, 2);
-        axes.y->setReverse(true);
+        draw(deflection_, tr("Deflection (downward +)"), y, QStringLiteral("y max"), lengthUnit, d.maxDeflection,
+             1.0 / ei);
     } else {
-        deflection_->chart()->setTitle(tr("Deflection (needs E and I)"));
+        showPlot(deflection_, {}, {}, 0);
+        setTitle(deflection_, tr("Deflection (needs E and I)"));
     }
+    align();
+}
+
+void BeamDiagramsWindow::align()
+{
+    if (isVisible())
+        charts::alignPlotAreas({shear_.view, moment_.view, deflection_.view});
 }
 
 void BeamDiagramsWindow::copyPicture() { QApplication::clipboard()->setPixmap(charts::picture(charts_)); }
 
+void BeamDiagramsWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    align();
+}
+
 void BeamDiagramsWindow::changeEvent(QEvent* event)
 {
     ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && shear_)
-        for (QChartView* v : {shear_, moment_, deflection_})
-            charts::followPalette(v);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) && shear_.view) {
+        for (const Plot* p : {&shear_, &moment_, &deflection_})
+            charts::followPalette(p->view);
+        align();
+    }
 }
 
 }  // namespace vantrel

@@ -1,13 +1,23 @@
 // Beam_Diagrams: shear, bending moment and deflection along the beam of the beam case
 // calculator's current case, three charts one above the other with their largest values marked.
-// Printable, and copied to the clipboard as a picture.
+// The three share one x scale and their plot areas line up; ticks fall on round numbers in
+// either unit system.  Each calculation moves the points of the charts' curves and the ranges
+// of their axes; the charts themselves are made once.  Printable, and copied to the clipboard
+// as a picture.
 #pragma once
 
 #include "core/beamcases.h"
 #include "framework/ToolWindow.h"
 
+#include <QPointF>
+#include <array>
+#include <vector>
+
 class QChartView;
 class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
 
 namespace vantrel {
 
@@ -23,15 +33,27 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // One chart: its view, axes, curve and the marked largest value, made once.
+    struct Plot {
+        QChartView* view = nullptr;
+        QValueAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+        QLineSeries* curve = nullptr;
+        QScatterSeries* mark = nullptr;
+    };
+    Plot makePlot(const char* name, const QString& title, const QString& yTitle, int colour);
+    // Shows the points on the plot (or empties it when `points` is empty).
+    void showPlot(Plot& plot, const std::vector<QPointF>& points, QPointF mark, double span);
+    void setTitle(Plot& plot, const QString& title);
     void clearCharts(const QString& note);
+    void align();
 
     QLabel* note_ = nullptr;
     QWidget* charts_ = nullptr;
-    QChartView* shear_ = nullptr;
-    QChartView* moment_ = nullptr;
-    QChartView* deflection_ = nullptr;
+    Plot shear_, moment_, deflection_;
 };
 
 }  // namespace vantrel

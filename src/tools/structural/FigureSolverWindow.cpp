@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -68,9 +69,18 @@ void FigureSolverWindow::build(const Setup& setup)
     QPushButton* solveButton = makeButton(QString::fromLatin1(setup.solveButton), QStringLiteral("Solve"));
     QPushButton* clearButton = makeButton(QString::fromLatin1(setup.clearButton), QStringLiteral("Clear"));
     QPushButton* copyButton = makeButton(QString::fromLatin1(setup.copyButton), QString::fromLatin1(setup.copyCaption));
-    finish({top}, {solveButton, clearButton, copyButton, makeButton(QStringLiteral("btn_print"), StdButton::Print),
-                   makeButton(QString::fromLatin1(setup.helpButton), StdButton::Help),
-                   makeButton(QStringLiteral("btn_exit"), StdButton::Exit)});
+    // Each button as wide as its caption (at least six letters), so that the long "Copy ... to
+    // Clipboard" does not widen the other five and the window well beyond its figures and boxes.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    for (QPushButton* b : {solveButton, clearButton, copyButton, makeButton(QStringLiteral("btn_print"), StdButton::Print),
+                           makeButton(QString::fromLatin1(setup.helpButton), StdButton::Help),
+                           makeButton(QStringLiteral("btn_exit"), StdButton::Exit)}) {
+        b->setMinimumWidth(std::max(b->sizeHint().width(), 6 * em));
+        buttons->addWidget(b);
+    }
+    finish({top, buttons}, {});
 
     connect(solveButton, &QPushButton::clicked, this, [this] { solve(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearBoxes(); });
