@@ -40,6 +40,12 @@ PrintHandler& printHandler()
     return handler;
 }
 
+ToolWindow::ReportHandler& reportHandler()
+{
+    static ToolWindow::ReportHandler handler;
+    return handler;
+}
+
 const char* kResultBox = "vantrelResult";
 const char* kTypedSinceFocus = "vantrelTyped";
 const char* kLastSelection = "vantrelSelection";
@@ -122,6 +128,11 @@ ToolWindow::ToolWindow(const QString& name, const QString& caption, const OpenAr
     };
     copyResultsAction_ = command(tr("Copy Results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ToolWindow::copyResults);
     copyResultsAction_->setEnabled(false);  // until the window has fields
+    // The calculation report, wherever Copy Results is offered and a handler writes reports.
+    QAction* reportAction = command(tr("Report..."), QKeySequence(Qt::CTRL | Qt::Key_R), &ToolWindow::report);
+    reportAction->setEnabled(false);
+    connect(copyResultsAction_, &QAction::enabledChanged, reportAction,
+            [reportAction](bool on) { reportAction->setEnabled(on && reportHandler()); });
     command(tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &ToolWindow::print);
     command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), &ToolWindow::exit)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
@@ -413,31 +424,33 @@ static std::pair<QString, QString> quantityAndUnit(const QString& caption)
     return {text, QString()};
 }
 
-void ToolWindow::copyResults()
+std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
 {
-    QStringList lines{windowTitle().trimmed()}, table{QStringLiteral("Quantity\tValue\tUnit")};
-    const auto add = [&](const QString& caption, const QString& value, const QString& unit) {
-        lines << (unit.isEmpty() ? caption + QStringLiteral(" = ") + value
-                                 : caption + QStringLiteral(" = ") + value + QLatin1Char(' ') + unit);
-        table << caption + QLatin1Char('\t') + value + QLatin1Char('\t') + unit;
+    std::vector<ShownValue> shown;
+    const auto displayed = [](const QString& text) {
+        return QString::fromStdString(mnemonics::Displayed(text.toStdString()));
+    };
+    const auto add = [&](const QString& caption, const QString& value, const QString& unit,
+                         ShownValue::Kind kind = ShownValue::Kind::Input) {
+        shown.push_back({caption, value, unit, kind});
     };
     for (const BoundField& f : fields_) {
         if (!f.box->isVisibleTo(this) || f.box->text().trimmed().isEmpty())
             continue;
-        const QString caption = QString::fromStdString(mnemonics::Displayed(f.caption->text().toStdString()));
+        const QString caption = displayed(f.caption->text());
         const QString unitColumn = f.caption->property("vantrelUnit").toString();  // "caption | box | unit"
         const auto [quantity, unit] = unitColumn.isEmpty() ? quantityAndUnit(caption) : std::pair{caption, unitColumn};
-        add(quantity, f.box->text().trimmed(), unit);
+        add(quantity, f.box->text().trimmed(), unit,
+            f.box->property(kResultBox).toBool() ? ShownValue::Kind::Result : ShownValue::Kind::Input);
     }
     for (const BoundChoice& c : choices_) {
         for (QAbstractButton* b : c.buttons) {
-            const QString text = QString::fromStdString(mnemonics::Displayed(b->text().toStdString()));
+            const QString text = displayed(b->text());
             if (c.buttons.size() == 1) {
                 add(text, b->isChecked() ? tr("Yes") : tr("No"), QString());
             } else if (b->isChecked()) {
                 auto* frame = qobject_cast<QGroupBox*>(b->parentWidget());
-                add(frame ? QString::fromStdString(mnemonics::Displayed(frame->title().toStdString())) : QString(),
-                    text, QString());
+                add(frame ? displayed(frame->title()) : QString(), text, QString());
             }
         }
     }
@@ -448,7 +461,7 @@ void ToolWindow::copyResults()
         QString caption;
         for (const QLabel* label : findChildren<QLabel*>())
             if (label->buddy() == list && label->isVisibleTo(this))
-                caption = QString::fromStdString(mnemonics::Displayed(label->text().toStdString()));
+                caption = displayed(label->text());
         for (const BoundList& l : lists_)  // a list row without a label: its row's caption
             if (caption.isEmpty() && l.list == list)
                 caption = vantrel::byUnits(units_, QString::fromUtf8(l.row.us),
@@ -457,7 +470,7 @@ void ToolWindow::copyResults()
             caption = list->accessibleName();
         if (caption.isEmpty())
             if (auto* frame = qobject_cast<QGroupBox*>(list->parentWidget()))
-                caption = QString::fromStdString(mnemonics::Displayed(frame->title().toStdString()));
+                caption = displayed(frame->title());
         if (caption.isEmpty())
             continue;
         const auto [quantity, unit] = quantityAndUnit(caption.trimmed());
@@ -465,12 +478,31 @@ void ToolWindow::copyResults()
     }
     for (const QLabel* note : findChildren<QLabel*>()) {
         if (note->property(kWarningNote).toBool() && note->isVisibleTo(this) && !note->text().isEmpty())
-            add(tr("Note"), note->text(), QString());
+            add(tr("Note"), note->text(), QString(), ShownValue::Kind::Note);
+    }
+    return shown;
+}
+
+void ToolWindow::copyResults()
+{
+    QStringList lines{windowTitle().trimmed()}, table{QStringLiteral("Quantity\tValue\tUnit")};
+    for (const ShownValue& v : shownValues()) {
+        lines << (v.unit.isEmpty() ? v.caption + QStringLiteral(" = ") + v.value
+                                   : v.caption + QStringLiteral(" = ") + v.value + QLatin1Char(' ') + v.unit);
+        table << v.caption + QLatin1Char('\t') + v.value + QLatin1Char('\t') + v.unit;
     }
     auto* data = new QMimeData;
     data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     data->setData(QStringLiteral("text/tab-separated-values"), (table.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ToolWindow::setReportHandler(ReportHandler handler) { reportHandler() = std::move(handler); }
+
+void ToolWindow::report()
+{
+    if (reportHandler() && copyResultsAction_->isEnabled())
+        reportHandler()(*this);
 }
 
 void ToolWindow::saveValue(const char* key, std::function<QString()> text, std::function<void(const QString&)> restore)
