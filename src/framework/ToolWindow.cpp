@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -443,6 +444,28 @@ std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
         add(quantity, f.box->text().trimmed(), unit,
             f.box->property(kResultBox).toBool() ? ShownValue::Kind::Result : ShownValue::Kind::Input);
     }
+    // Boxes a window makes itself, outside the field table (the figure solvers'), by the
+    // caption whose buddy they are; and the option chosen in each frame of its own options.
+    const auto registered = [this](const QObject* control) {
+        return std::any_of(fields_.begin(), fields_.end(), [control](const BoundField& f) { return f.box == control; })
+               || std::any_of(choices_.begin(), choices_.end(), [control](const BoundChoice& c) {
+                      return std::find(c.buttons.begin(), c.buttons.end(), control) != c.buttons.end();
+                  });
+    };
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QLineEdit*>(label->buddy());
+        if (!box || registered(box) || !label->isVisibleTo(this) || !box->isVisibleTo(this)
+            || box->text().trimmed().isEmpty() || label->text().trimmed().isEmpty())
+            continue;
+        const auto [quantity, unit] = quantityAndUnit(displayed(label->text()));
+        add(quantity, box->text().trimmed(), unit,
+            box->isReadOnly() ? ShownValue::Kind::Result : ShownValue::Kind::Input);
+    }
+    for (const QRadioButton* option : findChildren<QRadioButton*>()) {
+        auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+        if (option->isChecked() && frame && !registered(option) && option->isVisibleTo(this))
+            add(displayed(frame->title()), displayed(option->text()), QString());
+    }
     for (const BoundChoice& c : choices_) {
         for (QAbstractButton* b : c.buttons) {
             const QString text = displayed(b->text());
@@ -658,7 +681,8 @@ QBoxLayout* ToolWindow::buttonRow(std::initializer_list<QPushButton*> buttons)
 
 void ToolWindow::finish(std::initializer_list<QObject*> parts, std::initializer_list<QPushButton*> buttons)
 {
-    if (!fields_.empty()) {
+    const auto labels = findChildren<QLabel*>();
+    if (!fields_.empty() || std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return qobject_cast<QLineEdit*>(l->buddy()); })) {
         copyResultsAction_->setEnabled(true);
         setContextMenuPolicy(Qt::ActionsContextMenu);
     }

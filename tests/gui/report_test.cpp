@@ -97,6 +97,12 @@ const Case kCases[] = {
     // Structural: columns at the window's defaults, where the formula chosen is used outside its
     // range: a warning shows beside the results.
     {"columns2", {{Step::Click, "btn_calc"}}, {{Step::Click, "btn_calc"}}, false, true},
+    // Geometry: the figure solvers make their boxes themselves, outside a field table.
+    {"Areas", {{Step::Set, "T(0)", "2"}, {Step::Enter, "T(0)"}}, {{Step::Set, "T(0)", "50"}, {Step::Enter, "T(0)"}}, true},
+    {"TRIANGLE",
+     {{Step::Set, "A", "3"}, {Step::Set, "B", "4"}, {Step::Set, "C", "5"}, {Step::Click, "Command4"}},
+     {{Step::Set, "A", "3"}, {Step::Set, "B", "4"}, {Step::Set, "C", "5"}, {Step::Click, "Command4"}},
+     true},
     // Fluids: blower wheels, with the chart of the wheel chosen (a test wheel of the data folder).
     {"BLOWERS",
      {{Step::Set, "txt_cfm", "1000"}, {Step::Set, "TXT_STATIC", "1"}, {Step::Enter, "TXT_STATIC"}},
@@ -423,13 +429,18 @@ TEST(ReportFiles, FailedWriteLeavesNoPartialFile)
     QApplication::processEvents();
 }
 
-// Every window that calculates through a field table offers the report, in its context menu and
-// under Ctrl+R, where it offers Copy Results; the reference windows (tables, data browsers,
-// shape browsers) offer neither.
+// Every window that shows values in captioned boxes offers the report, in its context menu and
+// under Ctrl+R, where it offers Copy Results: the calculators, those whose boxes are made
+// outside a field table too; the pure reference windows (table viewers, fixed lists and texts)
+// offer neither.
 TEST(ReportCommand, EveryCalculatorAndNoReferenceWindow)
 {
-    const QStringList reference = {QStringLiteral("DISPLAY"), QStringLiteral("DISPLAY2"), QStringLiteral("IP_Codes"),
-                                   QStringLiteral("Nema_box"), QStringLiteral("Hazard_Class"), QStringLiteral("Periodic_Chart")};
+    const QStringList reference = {QStringLiteral("DISPLAY"),      QStringLiteral("DISPLAY2"),
+                                   QStringLiteral("IP_Codes"),     QStringLiteral("Nema_box"),
+                                   QStringLiteral("Hazard_Class"), QStringLiteral("OrderofMag"),
+                                   QStringLiteral("Conversion_Factors")};
+    const QStringList withoutFieldTable = {QStringLiteral("Areas"), QStringLiteral("Volumes_of_Solids"),
+                                           QStringLiteral("TRIANGLE")};
     int calculators = 0;
     for (const QString& name : vantrel::windows::names()) {
         vantrel::OpenArgs args;
@@ -451,6 +462,9 @@ TEST(ReportCommand, EveryCalculatorAndNoReferenceWindow)
         EXPECT_EQ(report->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         if (reference.contains(name)) {
             EXPECT_FALSE(report->isEnabled()) << name.toStdString();
+        }
+        if (withoutFieldTable.contains(name)) {
+            EXPECT_TRUE(report->isEnabled()) << name.toStdString();
         }
         if (report->isEnabled()) {
             ++calculators;
