@@ -681,8 +681,12 @@ QBoxLayout* ToolWindow::buttonRow(std::initializer_list<QPushButton*> buttons)
 
 void ToolWindow::finish(std::initializer_list<QObject*> parts, std::initializer_list<QPushButton*> buttons)
 {
+    // A window that shows values in captioned boxes, of its field table or its own, copies them
+    // and reports them.
     const auto labels = findChildren<QLabel*>();
-    if (!fields_.empty() || std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return qobject_cast<QLineEdit*>(l->buddy()); })) {
+    const bool captionedBox = std::any_of(labels.begin(), labels.end(),
+                                          [](const QLabel* l) { return qobject_cast<QLineEdit*>(l->buddy()); });
+    if (!fields_.empty() || captionedBox) {
         copyResultsAction_->setEnabled(true);
         setContextMenuPolicy(Qt::ActionsContextMenu);
     }

@@ -144,18 +144,19 @@ public:
     void copyResults();
 
     // ---- what the window shows, for Copy Results and the calculation report ----------------
-    // Every visible box of the field table that holds a text, with the quantity and unit of its
-    // caption, an input or a result as the box is now (a box may change role); the choice of
-    // each option group, each check box (Yes or No) and each captioned drop-down list, as
-    // inputs; and each warning note that shows.
+    // Every visible box that holds a text, of the field table or captioned by a label of the
+    // window's own, with the quantity and unit of its caption, an input or a result as the box
+    // is now (a box may change role); the choice of each option group, each check box (Yes or
+    // No) and each captioned drop-down list, as inputs; and each warning note that shows.
     struct ShownValue {
         enum class Kind { Input, Result, Note };
         QString caption, value, unit;
         Kind kind = Kind::Input;
     };
     std::vector<ShownValue> shownValues() const;
-    // The calculation report of the window (Ctrl+R and the context menu of a window with
-    // fields): written by the handler that the printing module installs; nothing while none is.
+    // The calculation report of the window (Ctrl+R and the context menu, wherever Copy Results
+    // is offered): written by the handler that the printing module installs; nothing while none
+    // is installed.
     using ReportHandler = std::function<void(ToolWindow&)>;
     static void setReportHandler(ReportHandler handler);
     void report();

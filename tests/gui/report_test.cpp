@@ -78,6 +78,7 @@ struct Case {
     std::vector<Step> us, si;  // the steps that give the window its inputs and results
     bool picture = false;      // a figure or chart shows
     bool warning = false;      // a warning note shows
+    const char* absent = nullptr;  // a text of the help topic that describes another window
 };
 
 const Case kCases[] = {
@@ -120,6 +121,9 @@ const Case kCases[] = {
      {{Step::Set, "txt_amps", "20"}, {Step::Click, "btn_calc"}}},
     // Mathematics: free fall.
     {"Free_Fall", {{Step::Click, "btn_Solve"}}, {{Step::Click, "btn_Solve"}}},
+    // Two calculators that share a help topic, each with its own section of it.
+    {"Psychro", {}, {}, false, false, "P from the altitude table"},
+    {"Psychro_2", {}, {}, false, false, "saturation pressure by the Magnus form"},
     // A warning beside the result: a temperature beyond the regression's range.
     {"Heat_Index",
      {{Step::Set, "txt_temperature", "150"}, {Step::Set, "txt_humidity", "50"}, {Step::Click, "Command1"}},
@@ -282,6 +286,9 @@ TEST_P(ReportOfWindow, HoldsEveryValueTheUnitsAndTheMethodAsText)
     ASSERT_FALSE(method.isEmpty()) << "the help topic's method";
     for (const QString& line : method)
         EXPECT_TRUE(w.text.contains(compact(line))) << p.c.window << ": the method line <" << line.toStdString() << "> is missing";
+    if (p.c.absent) {
+        EXPECT_FALSE(w.text.contains(compact(QString::fromUtf8(p.c.absent)))) << "another window's section";
+    }
     if (p.c.picture) {
         EXPECT_GE(w.images, 1) << "the window's picture";
     }
@@ -347,6 +354,32 @@ TEST(ReportLooks, DarkOnWhiteWhateverThePalette)
     EXPECT_GT(white, all * 7 / 10) << "a white page";
     EXPECT_GT(inked, all / 200) << "dark text on it";
     EXPECT_LT(differ, all / 1000) << "the dark palette shows on the page";
+}
+
+// The sheet's text as the person gave it: markup in a caption or a value is shown, not obeyed;
+// a value too long for its column is cut with its length said; a window without a help topic
+// says so; a window of boxes that are inputs and results at once has one table.
+TEST(ReportSheet, TextAsGivenLongValuesCutMissingTopicSaid)
+{
+    using Kind = vantrel::ToolWindow::ShownValue::Kind;
+    vantrel::report::Sheet sheet;
+    sheet.title = QStringLiteral("Beams <&> Columns");
+    sheet.window = QStringLiteral("beams");
+    sheet.topic = 4242;
+    sheet.inputs = {{QStringLiteral("Load <P>"), QStringLiteral("1 & 2"), QStringLiteral("lb"), Kind::Input},
+                    {QStringLiteral("Digits"), QString(5000, QLatin1Char('9')), QString(), Kind::Input}};
+    sheet.warnings = {QStringLiteral("Outside <range>")};
+    const QString page = vantrel::report::html(sheet, vantrel::report::Pictures::Embedded);
+    for (const char* shown : {"Beams &lt;&amp;&gt; Columns", "Load &lt;P&gt;", "1 &amp; 2", "Outside &lt;range&gt;",
+                              "(5000 characters)", "<h2>Inputs and results</h2>", "has no topic 4242"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown;
+    EXPECT_FALSE(page.contains(QString(61, QLatin1Char('9'))));
+    EXPECT_FALSE(page.contains(QStringLiteral("<h2>Results</h2>")));
+
+    sheet.results = {{QStringLiteral("Stress"), QStringLiteral("900"), QStringLiteral("psi"), Kind::Result}};
+    const QString split = vantrel::report::html(sheet, vantrel::report::Pictures::Embedded);
+    EXPECT_TRUE(split.contains(QStringLiteral("<h2>Inputs</h2>")));
+    EXPECT_TRUE(split.contains(QStringLiteral("<h2>Results</h2>")));
 }
 
 // "PDF and HTML": a name ending in .html writes the HTML page there and the PDF beside it, the
