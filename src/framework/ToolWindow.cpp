@@ -441,8 +441,9 @@ std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
         const QString caption = displayed(f.caption->text());
         const QString unitColumn = f.caption->property("vantrelUnit").toString();  // "caption | box | unit"
         const auto [quantity, unit] = unitColumn.isEmpty() ? quantityAndUnit(caption) : std::pair{caption, unitColumn};
-        add(quantity, f.box->text().trimmed(), unit,
-            f.box->property(kResultBox).toBool() ? ShownValue::Kind::Result : ShownValue::Kind::Input);
+        // A box locked while a choice of the window makes it a result is a result too.
+        const bool result = f.box->property(kResultBox).toBool() || f.box->isReadOnly();
+        add(quantity, f.box->text().trimmed(), unit, result ? ShownValue::Kind::Result : ShownValue::Kind::Input);
     }
     // Boxes a window makes itself, outside the field table (the figure solvers'), by the
     // caption whose buddy they are; and the option chosen in each frame of its own options.

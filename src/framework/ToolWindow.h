@@ -146,8 +146,8 @@ public:
     // ---- what the window shows, for Copy Results and the calculation report ----------------
     // Every visible box that holds a text, of the field table or captioned by a label of the
     // window's own, with the quantity and unit of its caption, an input or a result as the box
-    // is now (a box may change role); the choice of each option group, each check box (Yes or
-    // No) and each captioned drop-down list, as inputs; and each warning note that shows.
+    // is now (a read-only box is a result); the choice of each option group, each check box
+    // (Yes or No) and each captioned drop-down list, as inputs; and each warning note showing.
     struct ShownValue {
         enum class Kind { Input, Result, Note };
         QString caption, value, unit;

@@ -260,7 +260,7 @@ QString html(const Sheet& sheet, Pictures pictures, double fontPoints, double pi
                                ? QStringLiteral("help topic %1").arg(sheet.topic)
                                : QStringLiteral("help topic %1 (%2)").arg(sheet.topic).arg(escaped(sheet.topicTitle));
     const auto row = [](const QString& label, const QString& value) {
-        return QStringLiteral("<tr><td style=\"padding-right: 12pt\"><b>%1</b></td><td>%2</td></tr>\n").arg(label, value);
+        return QStringLiteral("<tr><td><b>%1</b></td><td width=\"16\"></td><td>%2</td></tr>\n").arg(label, value);
     };
     h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">\n") + row(QStringLiteral("Date"), escaped(sheet.date))
          + row(QStringLiteral("Program"), escaped(kAppTitle + QLatin1Char(' ') + sheet.version))
