@@ -3,6 +3,7 @@
 #include "framework/AppIcon.h"
 #include "framework/AppState.h"
 #include "printing/PageSetup.h"
+#include "printing/Report.h"
 #include "shell/MainWindow.h"
 #include "shell/Splash.h"
 #include "app/registry.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
 
     vantrel::registerToolWindows();
     vantrel::installPrinting();
+    vantrel::report::installReports();
     auto* mainWindow = new vantrel::MainWindow;
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->startUp();

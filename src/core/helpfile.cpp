@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -38,8 +39,8 @@ std::string escape(std::string_view s)
     return out;
 }
 
-// Escapes a line and turns [[N|text]] into links.
-std::string inlineHtml(std::string_view s)
+// Escapes a line and turns [[N|text]] into links (or into their text alone).
+std::string inlineHtml(std::string_view s, bool links = true)
 {
     std::string out;
     while (!s.empty()) {
@@ -61,7 +62,7 @@ std::string inlineHtml(std::string_view s)
         int topic = 0;
         const auto res = std::from_chars(number.data(), number.data() + number.size(), topic);
         if (res.ec == std::errc() && res.ptr == number.data() + number.size())
-            out += "<a href=\"topic:" + std::to_string(topic) + "\">" + escape(text) + "</a>";
+            out += links ? "<a href=\"topic:" + std::to_string(topic) + "\">" + escape(text) + "</a>" : escape(text);
         else
             out += escape(s.substr(open, close + 2 - open));
         s.remove_prefix(close + 2);
@@ -106,11 +107,11 @@ Topics Parse(std::string_view text)
     return topics;
 }
 
-std::string TopicHtml(const Topic& topic)
+namespace {
+// Paragraphs, lists and sub-headings of a topic's source lines.
+std::string bodyHtml(std::string_view body, bool links)
 {
     std::ostringstream html;
-    html << "<h2>" << escape(topic.title) << "</h2>\n";
-    std::string_view body = topic.body;
     std::vector<std::string> paragraph;
     bool inList = false;
     auto flushParagraph = [&] {
@@ -137,21 +138,65 @@ std::string TopicHtml(const Topic& topic)
         } else if (line.substr(0, 3) == "## ") {
             flushParagraph();
             closeList();
-            html << "<h3>" << inlineHtml(line.substr(3)) << "</h3>\n";
+            html << "<h3>" << inlineHtml(line.substr(3), links) << "</h3>\n";
         } else if (line.substr(0, 2) == "- ") {
             flushParagraph();
             if (!inList)
                 html << "<ul>\n";
             inList = true;
-            html << "<li>" << inlineHtml(line.substr(2)) << "</li>\n";
+            html << "<li>" << inlineHtml(line.substr(2), links) << "</li>\n";
         } else {
             closeList();
-            paragraph.push_back(inlineHtml(line));
+            paragraph.push_back(inlineHtml(line, links));
         }
     }
     flushParagraph();
     closeList();
     return html.str();
+}
+
+// The heading of a "## " line, or nothing for another line.
+std::optional<std::string_view> heading(std::string_view line)
+{
+    line = trim(line);
+    if (line.substr(0, 3) != "## ")
+        return std::nullopt;
+    return trim(line.substr(3));
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+}  // namespace
+
+std::string TopicHtml(const Topic& topic)
+{
+    return "<h2>" + escape(topic.title) + "</h2>\n" + bodyHtml(topic.body, true);
+}
+
+bool IsMethodSection(std::string_view heading)
+{
+    for (std::string_view use : {"How to use", "Using the", "Example"})
+        if (startsWith(heading, use))
+            return false;
+    return true;
+}
+
+std::string MethodHtml(const Topic& topic, const std::vector<std::string>& leftOut)
+{
+    std::string kept;
+    bool keeping = true;  // the opening text, before the first heading
+    std::string_view body = topic.body;
+    while (!body.empty()) {
+        const auto nl = body.find('\n');
+        const std::string_view line = body.substr(0, nl);
+        body = nl == std::string_view::npos ? std::string_view() : body.substr(nl + 1);
+        if (const auto h = heading(line))
+            keeping = IsMethodSection(*h) && std::find(leftOut.begin(), leftOut.end(), *h) == leftOut.end();
+        if (keeping) {
+            kept += line;
+            kept += '\n';
+        }
+    }
+    return bodyHtml(kept, false);
 }
 
 std::string ContentsHtml(const Topics& topics)

@@ -27,6 +27,14 @@ Topics Parse(std::string_view text);
 
 // HTML for one topic (title as a heading, paragraphs, lists, links as "topic:N").
 std::string TopicHtml(const Topic& topic);
+// Whether a section, by its heading, tells the method of a tool (its formulas, sources,
+// constants, assumptions and range, tables) rather than how to use the window ("How to use
+// it", "Using the windows") or a worked example ("Example ...").
+bool IsMethodSection(std::string_view heading);
+// HTML of a topic's method, for a calculation sheet: its opening text and its method sections,
+// without those whose heading is in leftOut (the sections of another window that shares the
+// topic); links appear as their text.
+std::string MethodHtml(const Topic& topic, const std::vector<std::string>& leftOut = {});
 // HTML of the contents page: every topic, in number order, as a link.
 std::string ContentsHtml(const Topics& topics);
 

@@ -35,6 +35,9 @@ Placement Layout(const Request& request);
 // printed whole rather than cut at the page's edge.
 int FitPercent(const Request& request);
 
+// The margins of a calculation report on every side.
+inline constexpr double kReportMarginInches = 0.75;
+
 // The margin up-down: up adds 0.1 inch; down takes 0.1 off a margin of at least 0.1, else 0.
 double MarginUp(double inches);
 double MarginDown(double inches);

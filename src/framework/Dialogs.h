@@ -19,6 +19,8 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 enum class DialogKind { Open, Save, Folder, Printer };
 
 inline const QString kAppTitle = QStringLiteral("Vantrel");
+// The program's version, as the About box and the calculation reports give it.
+inline const QString kAppVersion = QStringLiteral("2.0.4");
 inline const QString kDataFilter = QStringLiteral("Data files (*.dta)|*.dta|All Files (*.*)|*.*");
 inline const QString kScriptFilter = QStringLiteral("Script Files (*.scr)|*.scr|All Files (*.*)|*.*");
 

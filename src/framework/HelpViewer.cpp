@@ -141,16 +141,16 @@ void HelpViewer::changeEvent(QEvent* event)
     }
 }
 
-void HelpViewer::load()
+help::Topics readHelpTopics()
 {
     QFile file(QDir(app().programPath()).filePath(QStringLiteral("vantrel.hlp")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        topics_.clear();
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray text = file.readAll();
-    topics_ = help::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    return help::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())));
 }
+
+void HelpViewer::load() { topics_ = readHelpTopics(); }
 
 void HelpViewer::display(int topic)
 {

@@ -13,6 +13,15 @@ class QUrl;
 
 namespace vantrel {
 
+// The topics of the program's help file (vantrel.hlp in the program folder), read anew; none
+// when the file cannot be read.  The viewer and the calculation reports read it here.
+help::Topics readHelpTopics();
+
+// A window that shares its help topic with other windows names in this property (a QStringList)
+// the headings of the topic's sections that describe the others; its calculation report leaves
+// them out of the method.
+inline constexpr const char* kHelpSectionsOfOthers = "vantrelHelpSectionsOfOthers";
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:

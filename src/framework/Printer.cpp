@@ -19,10 +19,12 @@ QPrinter& current()
         if (QPrinterInfo::availablePrinterNames().isEmpty())
             printer.setOutputFormat(QPrinter::PdfFormat);
         // The paper follows the unit system: Letter for U.S. units, A4 for SI.
-        printer.setPageSize(QPageSize(app().unitSystem() == QLatin1String("SI") ? QPageSize::A4 : QPageSize::Letter));
+        printer.setPageSize(paper(app().units()));
     }
     return printer;
 }
+
+QPageSize paper(Units units) { return QPageSize(units == Units::SI ? QPageSize::A4 : QPageSize::Letter); }
 
 QStringList names()
 {

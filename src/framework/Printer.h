@@ -2,6 +2,9 @@
 // for all later printing.  "Print to PDF" is always one of the choices.
 #pragma once
 
+#include "core/units.h"
+
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +19,8 @@ inline const QString kPdfPrinter = QStringLiteral("Print to PDF");
 inline const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)|*.pdf|All Files (*.*)|*.*");
 
 QPrinter& current();
+// The paper of a unit system: Letter for U.S. units, A4 for SI.
+QPageSize paper(Units units);
 // The installed printers followed by "Print to PDF".
 QStringList names();
 // Selects a printer by name; "Print to PDF", or a path ending in ".pdf" (which also names the

@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -39,6 +40,12 @@ namespace {
 PrintHandler& printHandler()
 {
     static PrintHandler handler;
+    return handler;
+}
+
+ToolWindow::ReportHandler& reportHandler()
+{
+    static ToolWindow::ReportHandler handler;
     return handler;
 }
 
@@ -133,6 +140,11 @@ ToolWindow::ToolWindow(const QString& name, const QString& caption, const OpenAr
     };
     copyResultsAction_ = command(tr("Copy Results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ToolWindow::copyResults);
     copyResultsAction_->setEnabled(false);  // until the window has fields
+    // The calculation report, wherever Copy Results is offered and a handler writes reports.
+    QAction* reportAction = command(tr("Report..."), QKeySequence(Qt::CTRL | Qt::Key_R), &ToolWindow::report);
+    reportAction->setEnabled(false);
+    connect(copyResultsAction_, &QAction::enabledChanged, reportAction,
+            [reportAction](bool on) { reportAction->setEnabled(on && reportHandler()); });
     command(tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &ToolWindow::print);
     command(tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), &ToolWindow::exit)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
@@ -429,34 +441,59 @@ void ToolWindow::setUnitList(const char* name, QComboBox* list)
     list->setProperty(kUnitListOf, box(name)->objectName());
 }
 
-void ToolWindow::copyResults()
+std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
 {
-    QStringList lines{windowTitle().trimmed()}, table{QStringLiteral("Quantity\tValue\tUnit")};
-    const auto add = [&](const QString& caption, const QString& value, const QString& unit) {
-        lines << (unit.isEmpty() ? caption + QStringLiteral(" = ") + value
-                                 : caption + QStringLiteral(" = ") + value + QLatin1Char(' ') + unit);
-        table << caption + QLatin1Char('\t') + value + QLatin1Char('\t') + unit;
+    std::vector<ShownValue> shown;
+    const auto displayed = [](const QString& text) {
+        return QString::fromStdString(mnemonics::Displayed(text.toStdString()));
+    };
+    const auto add = [&](const QString& caption, const QString& value, const QString& unit,
+                         ShownValue::Kind kind = ShownValue::Kind::Input) {
+        shown.push_back({caption, value, unit, kind});
     };
     for (const BoundField& f : fields_) {
         if (!f.box->isVisibleTo(this) || f.box->text().trimmed().isEmpty())
             continue;
-        const QString caption = QString::fromStdString(mnemonics::Displayed(f.caption->text().toStdString()));
+        const QString caption = displayed(f.caption->text());
         const QString unitColumn = f.caption->property("vantrelUnit").toString();  // "caption | box | unit"
         auto [quantity, unit] = unitColumn.isEmpty() ? quantityAndUnit(caption) : std::pair{caption, unitColumn};
         for (const QComboBox* list : findChildren<QComboBox*>())  // a list that picks the box's unit
             if (list->property(kUnitListOf).toString() == f.box->objectName())
                 unit = list->currentText().trimmed();
-        add(quantity, f.box->text().trimmed(), unit);
+        // A box locked while a choice of the window makes it a result is a result too.
+        const bool result = f.box->property(kResultBox).toBool() || f.box->isReadOnly();
+        add(quantity, f.box->text().trimmed(), unit, result ? ShownValue::Kind::Result : ShownValue::Kind::Input);
+    }
+    // Boxes a window makes itself, outside the field table (the figure solvers'), by the
+    // caption whose buddy they are; and the option chosen in each frame of its own options.
+    const auto registered = [this](const QObject* control) {
+        return std::any_of(fields_.begin(), fields_.end(), [control](const BoundField& f) { return f.box == control; })
+               || std::any_of(choices_.begin(), choices_.end(), [control](const BoundChoice& c) {
+                      return std::find(c.buttons.begin(), c.buttons.end(), control) != c.buttons.end();
+                  });
+    };
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        auto* box = qobject_cast<QLineEdit*>(label->buddy());
+        if (!box || registered(box) || !label->isVisibleTo(this) || !box->isVisibleTo(this)
+            || box->text().trimmed().isEmpty() || label->text().trimmed().isEmpty())
+            continue;
+        const auto [quantity, unit] = quantityAndUnit(displayed(label->text()));
+        add(quantity, box->text().trimmed(), unit,
+            box->isReadOnly() ? ShownValue::Kind::Result : ShownValue::Kind::Input);
+    }
+    for (const QRadioButton* option : findChildren<QRadioButton*>()) {
+        auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+        if (option->isChecked() && frame && !registered(option) && option->isVisibleTo(this))
+            add(displayed(frame->title()), displayed(option->text()), QString());
     }
     for (const BoundChoice& c : choices_) {
         for (QAbstractButton* b : c.buttons) {
-            const QString text = QString::fromStdString(mnemonics::Displayed(b->text().toStdString()));
+            const QString text = displayed(b->text());
             if (c.buttons.size() == 1) {
                 add(text, b->isChecked() ? tr("Yes") : tr("No"), QString());
             } else if (b->isChecked()) {
                 auto* frame = qobject_cast<QGroupBox*>(b->parentWidget());
-                add(frame ? QString::fromStdString(mnemonics::Displayed(frame->title().toStdString())) : QString(),
-                    text, QString());
+                add(frame ? displayed(frame->title()) : QString(), text, QString());
             }
         }
     }
@@ -468,7 +505,7 @@ void ToolWindow::copyResults()
         QString caption;
         for (const QLabel* label : findChildren<QLabel*>())
             if (label->buddy() == list && label->isVisibleTo(this))
-                caption = QString::fromStdString(mnemonics::Displayed(label->text().toStdString()));
+                caption = displayed(label->text());
         for (const BoundList& l : lists_)  // a list row without a label: its row's caption
             if (caption.isEmpty() && l.list == list)
                 caption = vantrel::byUnits(units_, QString::fromUtf8(l.row.us),
@@ -477,7 +514,7 @@ void ToolWindow::copyResults()
             caption = list->accessibleName();
         if (caption.isEmpty())
             if (auto* frame = qobject_cast<QGroupBox*>(list->parentWidget()))
-                caption = QString::fromStdString(mnemonics::Displayed(frame->title().toStdString()));
+                caption = displayed(frame->title());
         if (caption.isEmpty())
             continue;
         const auto [quantity, unit] = quantityAndUnit(caption.trimmed());
@@ -485,12 +522,31 @@ void ToolWindow::copyResults()
     }
     for (const QLabel* note : findChildren<QLabel*>()) {
         if (note->property(kWarningNote).toBool() && note->isVisibleTo(this) && !note->text().isEmpty())
-            add(tr("Note"), note->text(), QString());
+            add(tr("Note"), note->text(), QString(), ShownValue::Kind::Note);
+    }
+    return shown;
+}
+
+void ToolWindow::copyResults()
+{
+    QStringList lines{windowTitle().trimmed()}, table{QStringLiteral("Quantity\tValue\tUnit")};
+    for (const ShownValue& v : shownValues()) {
+        lines << (v.unit.isEmpty() ? v.caption + QStringLiteral(" = ") + v.value
+                                   : v.caption + QStringLiteral(" = ") + v.value + QLatin1Char(' ') + v.unit);
+        table << v.caption + QLatin1Char('\t') + v.value + QLatin1Char('\t') + v.unit;
     }
     auto* data = new QMimeData;
     data->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     data->setData(QStringLiteral("text/tab-separated-values"), (table.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ToolWindow::setReportHandler(ReportHandler handler) { reportHandler() = std::move(handler); }
+
+void ToolWindow::report()
+{
+    if (reportHandler() && copyResultsAction_->isEnabled())
+        reportHandler()(*this);
 }
 
 void ToolWindow::saveValue(const char* key, std::function<QString()> text, std::function<void(const QString&)> restore)
@@ -646,7 +702,12 @@ QBoxLayout* ToolWindow::buttonRow(std::initializer_list<QPushButton*> buttons)
 
 void ToolWindow::finish(std::initializer_list<QObject*> parts, std::initializer_list<QPushButton*> buttons)
 {
-    if (!fields_.empty()) {
+    // A window that shows values in captioned boxes, of its field table or its own, copies them
+    // and reports them.
+    const auto labels = findChildren<QLabel*>();
+    const bool captionedBox = std::any_of(labels.begin(), labels.end(),
+                                          [](const QLabel* l) { return qobject_cast<QLineEdit*>(l->buddy()); });
+    if (!fields_.empty() || captionedBox) {
         copyResultsAction_->setEnabled(true);
         setContextMenuPolicy(Qt::ActionsContextMenu);
     }

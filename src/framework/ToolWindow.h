@@ -146,6 +146,24 @@ public:
     // tab-separated values (Ctrl+Shift+C).
     void copyResults();
 
+    // ---- what the window shows, for Copy Results and the calculation report ----------------
+    // Every visible box that holds a text, of the field table or captioned by a label of the
+    // window's own, with the quantity and unit of its caption, an input or a result as the box
+    // is now (a read-only box is a result); the choice of each option group, each check box
+    // (Yes or No) and each captioned drop-down list, as inputs; and each warning note showing.
+    struct ShownValue {
+        enum class Kind { Input, Result, Note };
+        QString caption, value, unit;
+        Kind kind = Kind::Input;
+    };
+    std::vector<ShownValue> shownValues() const;
+    // The calculation report of the window (Ctrl+R and the context menu, wherever Copy Results
+    // is offered): written by the handler that the printing module installs; nothing while none
+    // is installed.
+    using ReportHandler = std::function<void(ToolWindow&)>;
+    static void setReportHandler(ReportHandler handler);
+    void report();
+
     // ---- opening anew in the unit system in force ----------------------------------------
     // The inputs of the window as a window of its kind opened in the other unit system takes
     // them: a number of a row with a dimension converted through the unit table (held in the

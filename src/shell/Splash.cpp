@@ -83,7 +83,7 @@ Splash::Splash(bool aboutMode, QWidget* parent)
         l->setSizePolicy(keep);
     }
 
-    auto* version = new QLabel(QStringLiteral("Version 2.0.4"), this);
+    auto* version = new QLabel(QStringLiteral("Version ") + kAppVersion, this);
     version->setObjectName(QStringLiteral("Label5"));
     version->setAlignment(Qt::AlignCenter);
     QPalette light = version->palette();

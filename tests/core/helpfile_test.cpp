@@ -52,3 +52,48 @@ TEST(HelpFile, SearchFindsTopicsWithEveryWordTitleFirst)
     EXPECT_NE(html.find("&lt;x&gt;"), std::string::npos);
     EXPECT_NE(vantrel::help::SearchHtml(topics, "beams", {30}).find("href=\"topic:30\""), std::string::npos);
 }
+
+// A calculation sheet takes the topic's method: the opening text and the sections of formulas,
+// sources, constants, assumptions and tables; not how to use the window, not the worked example,
+// not the sections of another window that shares the topic.
+TEST(HelpFile, MethodKeepsTheOpeningAndTheMethodSections)
+{
+    const Topic topic{"Psychrometrics",
+                      "Two calculators of moist air.\n\n"
+                      "## How to use it\nType the dry bulb.\n"
+                      "## Calculator One\nMagnus form p = 6.1078.\n"
+                      "## Calculator Two\nGoff-Gratch over water.\n"
+                      "## Formulas and sources (U.S. units)\n- W = 0.622 pv / (P - pv), see [[1000|Main]]\n"
+                      "## Using the windows\nPrint prints the window.\n"
+                      "## Assumptions and range\nBelow 200 F.\n"
+                      "## Example (U.S. units)\n70 F and 50 %.\n"
+                      "## Tables and their sources\nASHRAE Fundamentals.\n"};
+    struct Case {
+        std::vector<std::string> leftOut;
+        std::vector<const char*> kept, dropped;
+    };
+    const Case cases[] = {
+        {{},
+         {"Two calculators of moist air.", "<h3>Calculator One</h3>", "Magnus form", "Goff-Gratch",
+          "<h3>Formulas and sources (U.S. units)</h3>", "<li>W = 0.622 pv / (P - pv), see Main</li>",
+          "<h3>Assumptions and range</h3>", "Below 200 F.", "ASHRAE Fundamentals."},
+         {"How to use", "Type the dry bulb", "Using the windows", "Print prints", "Example", "70 F and 50 %",
+          "href"}},
+        {{"Calculator Two"}, {"Magnus form", "Below 200 F."}, {"Goff-Gratch", "Calculator Two"}},
+        {{"Calculator One", "Calculator Two"}, {"Two calculators", "W = 0.622"}, {"Magnus", "Goff-Gratch"}},
+    };
+    for (const Case& c : cases) {
+        const std::string html = MethodHtml(topic, c.leftOut);
+        for (const char* text : c.kept)
+            EXPECT_NE(html.find(text), std::string::npos) << text << " in\n" << html;
+        for (const char* text : c.dropped)
+            EXPECT_EQ(html.find(text), std::string::npos) << text << " in\n" << html;
+    }
+    // A topic without sections is its opening text; an empty one is nothing.
+    EXPECT_NE(MethodHtml({"T", "Only text.\n"}).find("<p>Only text.</p>"), std::string::npos);
+    EXPECT_TRUE(MethodHtml({"T", ""}).empty());
+    for (const char* use : {"How to use it", "Using the windows", "Example", "Example (U.S. units)"})
+        EXPECT_FALSE(IsMethodSection(use)) << use;
+    for (const char* method : {"Formulas", "Formula and source", "Constants and units", "The chart", "Accuracy"})
+        EXPECT_TRUE(IsMethodSection(method)) << method;
+}

@@ -1,22 +1,27 @@
 // Every tool window takes hostile text in every box and every button press without crashing,
 // hanging or showing garbage: each box ends either empty or with text the number rules accept
-// or the person typed.
+// or the person typed.  A calculator window then writes its calculation report of what it
+// shows, hostile text and all: a PDF of one or two pages.
 #include "framework/AppState.h"
 #include "framework/Dialogs.h"
+#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "app/registry.h"
+#include "printing/Report.h"
 #include "automation/Input.h"
 #include "gui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QBuffer>
 #include <QLineEdit>
 #include <QPointer>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
@@ -38,6 +43,27 @@ bool isGarbage(const QString& text)
         if (text.contains(QLatin1String(bad)))
             return true;
     return false;
+}
+
+// The report of a window that offers one (Report... enabled), written to memory.
+void writeReport(QWidget* window)
+{
+    auto* tool = qobject_cast<vantrel::ToolWindow*>(window);
+    if (!tool)
+        return;
+    const auto actions = tool->actions();
+    const bool offered = std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QLatin1String("Report...") && a->isEnabled();
+    });
+    if (!offered)
+        return;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    int pages = 0;
+    EXPECT_TRUE(vantrel::report::writePdf(pdf, vantrel::report::gather(*tool), &pages)) << window->objectName().toStdString();
+    EXPECT_TRUE(pdf.data().startsWith("%PDF")) << window->objectName().toStdString();
+    EXPECT_GE(pages, 1) << window->objectName().toStdString();
+    EXPECT_LE(pages, 2) << window->objectName().toStdString() << ": a report of one or two pages";
 }
 
 struct Case {
@@ -91,6 +117,8 @@ TEST_P(Robustness, HostileTextInEveryBoxAndEveryButton)
             EXPECT_FALSE(isGarbage(box->text()))
                 << window.toStdString() << " " << box->objectName().toStdString() << " shows "
                 << box->text().toStdString() << " after " << hostile.left(12).toStdString();
+        if (hostile == kHostile.back())
+            writeReport(w);
         w->close();
         QApplication::processEvents();
     }
@@ -222,5 +250,6 @@ INSTANTIATE_TEST_SUITE_P(AllTools, Robustness, ::testing::ValuesIn(allWindows())
 
 int main(int argc, char** argv)
 {
+    vantrel::report::installReports();
     return vantrel::testing::runWindowTests(argc, argv, &quiet());
 }

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "framework/Form.h"
+#include "framework/HelpViewer.h"
 #include "tools/fluids/PsychroChart.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,8 @@ QString pressureText(double inHg) { return QStringLiteral("%1 in Hg").arg(QStrin
 Psychro2Window::Psychro2Window(const OpenArgs& args)
     : ToolWindow(QLatin1String(kWindowName), QStringLiteral(" Psychrometric Calculations II"), args)
 {
+    // The help topic describes both calculators, one section each.
+    setProperty(kHelpSectionsOfOthers, QStringList{QStringLiteral("Psychro Calculator")});
     Form choice(this);
     choice.addOptions({.frame = "Frame1", .caption = "Select Input Variables:",
                        .choices = {{"opt_wb", "Dry Bulb Temp  &  Wet Bulb Temp"},

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "framework/Form.h"
+#include "framework/HelpViewer.h"
 #include "tools/fluids/PsychroChart.h"
 
 #include <QGridLayout>
@@ -42,6 +43,8 @@ const char* nameOf(QuickBox id)
 PsychroWindow::PsychroWindow(const OpenArgs& args)
     : ToolWindow(QLatin1String(kWindowName), QStringLiteral(" Psychrometric  Calculations"), args)
 {
+    // The help topic describes both calculators, one section each.
+    setProperty(kHelpSectionsOfOthers, QStringList{QStringLiteral("Psychro Calculator II")});
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     int row = 0;

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/shapes.h"
 #include "framework/Form.h"
+#include "framework/HelpViewer.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +36,9 @@ constexpr Material kMaterials[] = {
 TubingWindow::TubingWindow(const OpenArgs& args)
     : ToolWindow(QStringLiteral("Structural_Tubing"), QStringLiteral(" Structural Tubing"), args)
 {
+    // The help topic of the structural shapes: its sections on angles, beams and channels are
+    // the shape browsers'.
+    setProperty(kHelpSectionsOfOthers, QStringList{QStringLiteral("Angles"), QStringLiteral("I-beams and channels")});
     Form form(this);
     form.add({
         {.box = "txt_height", .label = "lbl_height", .us = "Section Height (in)", .si = "Section Height (mm)",
