@@ -121,7 +121,7 @@ QString valueTable(const std::vector<ToolWindow::ShownValue>& values)
                                "<th width=\"18%\" align=\"left\">Unit</th></tr>\n");
     for (const ToolWindow::ShownValue& v : values)
         t += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td></tr>\n")
-                 .arg(escaped(v.caption), escaped(shownValue(v.value)), escaped(v.unit));
+                 .arg(escaped(v.caption), escaped(shownValue(v.value)), escaped(shownValue(v.unit)));
     return t + QStringLiteral("</table>\n");
 }
 
