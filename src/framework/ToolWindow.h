@@ -59,6 +59,9 @@ QString literalCaption(const char* caption);
 float readNumber(const QLineEdit* box);
 void writeNumber(QLineEdit* box, double value, std::string_view pattern);
 void writeGeneral(QLineEdit* box, float value);
+// The value a number box shows, before the display rounded it: nothing when its text was not
+// written by writeNumber or writeGeneral (typed, or written as text).
+std::optional<double> fullValue(const QLineEdit* box);
 
 // The handler that prints a window; installed by the printing module.  While none is
 // installed, Print buttons are disabled.
@@ -198,6 +201,16 @@ public:
 
     // Moves the focus on as the Tab key does.
     void sendTab();
+
+    // ---- a case computed without a person (batch runs) ----------------------------------
+    // Runs the window's calculation on the inputs as they stand, as a person starts it: a
+    // click on the window's Calculate button where it has one shown and enabled, else Enter
+    // in `entered` (the last input the case gave in which Enter runs a step; nullptr: none).
+    // A window that computes as its boxes change has computed already.  A window whose
+    // calculation starts otherwise overrides this.
+    virtual void calculateCase(QWidget* entered);
+    // True when Enter in the control runs a step of the window.
+    bool entersStep(const QObject* control) const { return enterSteps_.count(control) > 0; }
 
 signals:
     void calculateRequested();

@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""The edges of --batch: a column that names no control, a row that fails among good ones,
+quoting that survives the trip through a run, --columns, --raw, -o, and the exit statuses.
+
+    batch_edges.py PROGRAM
+"""
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = sys.argv.pop(1)
+ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+
+def batch(*args, stdin=None):
+    return subprocess.run([PROGRAM, "--batch", *args], input=stdin, capture_output=True, text=True,
+                          env=ENV, timeout=120)
+
+
+def table(text):
+    return list(csv.reader(io.StringIO(text)))
+
+
+class Columns(unittest.TestCase):
+    def test_unknown_column_stops_before_the_first_row(self):
+        out = batch("HP_TORQUE", "-", stdin="TORQUE,SPEED\r\n100,1750\r\n")
+        self.assertEqual(out.returncode, 2)
+        self.assertEqual(out.stdout, "")
+        self.assertIn('"SPEED"', out.stderr)
+        for valid in ("TORQUE", "RPM", "HP", "Torque (in-lb)"):
+            self.assertIn(valid, out.stderr)
+
+    def test_result_box_is_no_input(self):
+        out = batch("torsion", "-", stdin="txt_twist\r\n1\r\n")
+        self.assertEqual(out.returncode, 2)
+        self.assertIn("result", out.stderr)
+
+    def test_caption_names_a_box_as_displayed(self):
+        for units, caption in (("US", "Torque (in-lb)"), ("SI", "Torque (N-m)")):
+            out = batch("HP_TORQUE", "-", "--units", units, stdin=f"{caption},RPM\r\n100,1000\r\n")
+            self.assertEqual(out.returncode, 0, out.stderr)
+            rows = table(out.stdout)
+            self.assertEqual(rows[0][:2], [caption, "RPM"])
+            self.assertNotEqual(dict(zip(rows[0], rows[1]))["HP"], "")
+
+    def test_columns_lists_inputs_results_and_what_they_take(self):
+        out = batch("torsion", "--columns", "--units", "SI")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        rows = [line.split("\t") for line in out.stdout.splitlines()]
+        self.assertEqual(rows[0], ["role", "name", "caption", "takes", "opens with"])
+        roles = {r[1]: r[0] for r in rows[1:]}
+        self.assertEqual(roles.get("txt_L"), "input")
+        self.assertEqual(roles.get("txt_twist"), "result")
+        captions = {r[1]: r[2] for r in rows[1:]}
+        self.assertIn("(mm)", captions["txt_L"])
+
+    def test_excluded_window_says_why(self):
+        for window, why in (("DISPLAY", "menu command"), ("IP_Codes", "reference window")):
+            out = batch(window, "--columns")
+            self.assertEqual(out.returncode, 2)
+            self.assertIn(why, out.stderr)
+        listed = batch("--list").stdout.split()
+        self.assertIn("Beam_Calc", listed)
+        self.assertNotIn("DISPLAY", listed)
+
+
+class Rows(unittest.TestCase):
+    def test_bad_row_gets_an_error_and_the_run_goes_on(self):
+        out = batch("HP_TORQUE", "-", stdin="TORQUE,RPM\r\n63025,1\r\n12x,1750\r\n1200,1750\r\n")
+        self.assertEqual(out.returncode, 1)
+        rows = [dict(zip(*(table(out.stdout)[0], r))) for r in table(out.stdout)[1:]]
+        self.assertEqual([r["error"] != "" for r in rows], [False, True, False])
+        self.assertIn("TORQUE", rows[1]["error"])
+        self.assertIn("12x", rows[1]["error"])
+        self.assertEqual(rows[0]["HP"], "1.00")
+        self.assertNotEqual(rows[2]["HP"], "")
+
+    def test_message_box_text_becomes_the_error(self):
+        # Enter in a box whose case the window refuses: its message is the row's error,
+        # and the next row computes as if nothing happened.
+        out = batch("Beam_Calc", "-", stdin="txt_L,txt_a\r\n0,0\r\n120,60\r\n")
+        rows = [dict(zip(*(table(out.stdout)[0], r))) for r in table(out.stdout)[1:]]
+        self.assertEqual(out.returncode, 1, out.stdout + out.stderr)
+        self.assertNotEqual(rows[0]["error"], "")
+        self.assertEqual(rows[1]["error"], "")
+
+    def test_all_good_rows_exit_0_and_write_the_output_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            source, target = os.path.join(d, "in.csv"), os.path.join(d, "out.csv")
+            with open(source, "w", newline="") as f:
+                f.write("TORQUE,RPM\r\n63025,1\r\n")
+            out = batch("HP_TORQUE", source, "-o", target)
+            self.assertEqual(out.returncode, 0, out.stderr)
+            self.assertEqual(out.stdout, "")
+            with open(target, newline="", encoding="utf-8") as f:
+                self.assertEqual(dict(zip(*table(f.read())))["HP"], "1.00")
+
+    def test_missing_file_is_a_usage_error(self):
+        self.assertEqual(batch("HP_TORQUE", "/nonexistent/cases.csv").returncode, 2)
+        self.assertEqual(batch("HP_TORQUE").returncode, 2)
+        self.assertEqual(batch("HP_TORQUE", "-", "--units", "metric", stdin="").returncode, 2)
+
+    def test_quoting_survives_the_run(self):
+        # Cells with commas, quotes and line breaks come back as they went in, in the file's
+        # columns and in the error text that quotes them.
+        cells = ['1,5', 'say "2"', 'two\nlines', '"']
+        text = io.StringIO()
+        csv.writer(text, lineterminator="\r\n").writerows([["TORQUE", "RPM"]] + [[c, "1750"] for c in cells])
+        out = batch("HP_TORQUE", "-", stdin=text.getvalue())
+        self.assertEqual(out.returncode, 1)
+        self.assertIn("\r\n", out.stdout)
+        rows = table(out.stdout)
+        self.assertEqual([r[0] for r in rows[1:]], cells)
+        errors = [dict(zip(rows[0], r))["error"] for r in rows[1:]]
+        for cell, error in zip(cells, errors):
+            self.assertIn(cell, error)
+
+
+class Raw(unittest.TestCase):
+    def test_raw_columns_hold_the_value_before_display_rounding(self):
+        out = batch("HP_TORQUE", "-", "--raw", stdin="TORQUE,RPM\r\n1200,1750\r\n1000,1\r\n")
+        self.assertEqual(out.returncode, 0, out.stderr)
+        rows = table(out.stdout)
+        header = rows[0]
+        self.assertEqual(header[-1], "error")
+        shown = [n for n in header[2:-1] if not n.endswith(".raw")]
+        self.assertEqual([n + ".raw" for n in shown], [n for n in header if n.endswith(".raw")])
+        for r in rows[1:]:
+            cells = dict(zip(header, r))
+            hp, raw = cells["HP"], cells["HP.raw"]
+            self.assertNotEqual(raw, hp)  # more figures than the display's two decimals
+            self.assertEqual("%.2f" % float(raw), hp)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
