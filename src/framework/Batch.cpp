@@ -220,6 +220,11 @@ CaseWindow::~CaseWindow()
 
 void CaseWindow::survey()
 {
+    const auto& settings = window_->caseSettings();
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        controls_.push_back({Kind::Setting, settings[i].name, settings[i].caption, nullptr, {}, static_cast<int>(i)});
+        opening_.settings << settings[i].value();
+    }
     for (QWidget* w : window_->findChildren<QWidget*>()) {
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
             if (!isNamed(box) || qobject_cast<QComboBox*>(box->parentWidget())
@@ -337,7 +342,12 @@ csv::Record CaseWindow::resultHeader(bool raw) const
 
 void CaseWindow::restoreOpening()
 {
-    // The choices first, as they were: their steps may rewrite boxes, which follow.
+    // The case settings and choices first, as they were: their steps may rewrite boxes, which
+    // follow.
+    const auto& settings = window_->caseSettings();
+    for (qsizetype i = 0; i < opening_.settings.size(); ++i)
+        if (settings[static_cast<std::size_t>(i)].value() != opening_.settings[i])
+            settings[static_cast<std::size_t>(i)].apply(opening_.settings[i]);
     for (const auto& [button, on] : opening_.checks)
         if (on || !button->autoExclusive())
             setChecked(button, on);
@@ -359,6 +369,14 @@ bool CaseWindow::choose(const Control& c, const QString& cell, bool apply, QStri
 {
     const QString wanted = cell.simplified();
     switch (c.kind) {
+    case Kind::Setting: {
+        const ToolWindow::CaseSetting& setting = window_->caseSettings()[static_cast<std::size_t>(c.setting)];
+        if (apply && !setting.apply(cell)) {
+            *why = QStringLiteral("%1: \"%2\" is not %3").arg(c.name, cell, setting.takes);
+            return false;
+        }
+        return true;
+    }
     case Kind::Options: {
         for (QAbstractButton* b : c.buttons) {
             if (displayed(b->text()).compare(wanted, Qt::CaseInsensitive) == 0
@@ -447,16 +465,19 @@ csv::Record CaseWindow::compute(const csv::Record& row, bool raw)
             errors << why;
     }
     if (errors.isEmpty()) {
-        // The choices first, as a person sets up a case, then the numbers, in the file's order.
-        for (const bool boxes : {false, true}) {
+        // The case settings and choices first, as a person sets up a case, then the numbers,
+        // each in the file's order.
+        for (const int stage : {0, 1, 2}) {
             for (std::size_t i = 0; i < columns_.size() && i < row.size(); ++i) {
                 const Control* c = columns_[i].control;
+                const int cStage = !c ? -1 : c->kind == Kind::Setting ? 0 : c->kind == Kind::Box ? 2 : 1;
                 QString why;
-                if (c && !row[i].empty() && (c->kind == Kind::Box) == boxes)
-                    choose(*c, fromStd(row[i]), true, &why);
+                if (cStage == stage && !row[i].empty() && !choose(*c, fromStd(row[i]), true, &why))
+                    errors << why;
             }
         }
-        window_->calculateCase(entered_);
+        if (errors.isEmpty())
+            window_->calculateCase(entered_);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         errors << messages_;
         if (errors.isEmpty()) {
@@ -481,7 +502,7 @@ csv::Record CaseWindow::compute(const csv::Record& row, bool raw)
             out.push_back(v ? fullText(*v).toStdString() : box->text().toStdString());
         }
     }
-    out.push_back(errors.join(QStringLiteral(" | ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString());
+    out.push_back(errors.join(QStringLiteral(" | ")).simplified().toStdString());  // on one line
     return out;
 }
 
@@ -500,6 +521,10 @@ QStringList CaseWindow::describe() const
     };
     for (const Control& c : controls_) {
         switch (c.kind) {
+        case Kind::Setting:
+            line("input", c.name, c.caption, window_->caseSettings()[static_cast<std::size_t>(c.setting)].takes,
+                 opening_.settings[c.setting]);
+            break;
         case Kind::Box: {
             auto* box = static_cast<QLineEdit*>(c.widget);
             QString opening;

@@ -79,18 +79,20 @@ public:
     void help(int topic) override;
 
 private:
-    enum class Kind { Box, Options, Option, Check, List };
+    enum class Kind { Setting, Box, Options, Option, Check, List };
     struct Control {
         Kind kind;
         QString name;
         QString caption;
         QWidget* widget = nullptr;                // the box, check box, option button or list
         std::vector<QAbstractButton*> buttons;    // an option group's buttons
+        int setting = -1;                         // a case setting's index in the window's
     };
     struct Opening {  // the state of the inputs as the window opened
         std::vector<std::pair<QLineEdit*, QString>> texts;
         std::vector<std::pair<QAbstractButton*, bool>> checks;
         std::vector<std::tuple<QComboBox*, int, QString>> lists;
+        QStringList settings;
     };
     struct Column {
         const Control* control = nullptr;  // nullptr: a column the run ignores ("error")

@@ -677,6 +677,12 @@ void ToolWindow::sendTab() { focusNextChild(); }
 
 // ---- a case computed without a person -------------------------------------------------------
 
+bool ToolWindow::entersStep(const QObject* control) const
+{
+    const auto it = enterSteps_.find(control);
+    return it != enterSteps_.end() && it->second.form != EnterForm::TabOnly && it->second.step;
+}
+
 void ToolWindow::calculateCase(QWidget* entered)
 {
     for (QPushButton* b : findChildren<QPushButton*>()) {

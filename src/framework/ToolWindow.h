@@ -209,8 +209,23 @@ public:
     // A window that computes as its boxes change has computed already.  A window whose
     // calculation starts otherwise overrides this.
     virtual void calculateCase(QWidget* entered);
-    // True when Enter in the control runs a step of the window.
-    bool entersStep(const QObject* control) const { return enterSteps_.count(control) > 0; }
+    // True when Enter in the control runs a step of the window (more than moving on).
+    bool entersStep(const QObject* control) const;
+    // A setting of the case that no control of the window holds (a case chosen in a window of
+    // its own): a batch column of that name or caption sets it; apply refuses a text it does
+    // not take, and value gives the setting as it stands (the batch restores it before a row).
+    struct CaseSetting {
+        QString name;
+        QString caption;
+        QString takes;  // what a cell may hold, in words
+        std::function<QString()> value;
+        std::function<bool(const QString&)> apply;
+    };
+    void addCaseSetting(CaseSetting setting) { caseSettings_.push_back(std::move(setting)); }
+    const std::vector<CaseSetting>& caseSettings() const { return caseSettings_; }
+
+private:
+    std::vector<CaseSetting> caseSettings_;
 
 signals:
     void calculateRequested();

@@ -35,7 +35,7 @@ class Columns(unittest.TestCase):
             self.assertIn(valid, out.stderr)
 
     def test_result_box_is_no_input(self):
-        out = batch("torsion", "-", stdin="txt_twist\r\n1\r\n")
+        out = batch("torsion", "-", stdin="txt_J\r\n1\r\n")
         self.assertEqual(out.returncode, 2)
         self.assertIn("result", out.stderr)
 
@@ -54,7 +54,7 @@ class Columns(unittest.TestCase):
         self.assertEqual(rows[0], ["role", "name", "caption", "takes", "opens with"])
         roles = {r[1]: r[0] for r in rows[1:]}
         self.assertEqual(roles.get("txt_L"), "input")
-        self.assertEqual(roles.get("txt_twist"), "result")
+        self.assertEqual(roles.get("txt_J"), "result")
         captions = {r[1]: r[2] for r in rows[1:]}
         self.assertIn("(mm)", captions["txt_L"])
 
@@ -80,13 +80,15 @@ class Rows(unittest.TestCase):
         self.assertNotEqual(rows[2]["HP"], "")
 
     def test_message_box_text_becomes_the_error(self):
-        # Enter in a box whose case the window refuses: its message is the row's error,
-        # and the next row computes as if nothing happened.
-        out = batch("Beam_Calc", "-", stdin="txt_L,txt_a\r\n0,0\r\n120,60\r\n")
+        # A case the window refuses (x beyond L/2): its message is the row's error, and the next
+        # row computes as if nothing had happened.
+        out = batch("Beam_Calc", "-", stdin="txt_E,txt_I,txt_Z,Text(0),Text(1),Text(2)\r\n"
+                    "29000000,100,20,120,1000,61\r\n29000000,100,20,120,1000,30\r\n")
         rows = [dict(zip(*(table(out.stdout)[0], r))) for r in table(out.stdout)[1:]]
         self.assertEqual(out.returncode, 1, out.stdout + out.stderr)
-        self.assertNotEqual(rows[0]["error"], "")
+        self.assertEqual(rows[0]["error"], "Distance x must be less than L/2")
         self.assertEqual(rows[1]["error"], "")
+        self.assertEqual(rows[1]["Text(15)"], "0.008534")
 
     def test_all_good_rows_exit_0_and_write_the_output_file(self):
         with tempfile.TemporaryDirectory() as d:
@@ -107,17 +109,39 @@ class Rows(unittest.TestCase):
     def test_quoting_survives_the_run(self):
         # Cells with commas, quotes and line breaks come back as they went in, in the file's
         # columns and in the error text that quotes them.
-        cells = ['1,5', 'say "2"', 'two\nlines', '"']
+        cells = ['a,b', 'say "2"', 'two\r\nlines', '"']
         text = io.StringIO()
         csv.writer(text, lineterminator="\r\n").writerows([["TORQUE", "RPM"]] + [[c, "1750"] for c in cells])
-        out = batch("HP_TORQUE", "-", stdin=text.getvalue())
+        out = subprocess.run([PROGRAM, "--batch", "HP_TORQUE", "-"], input=text.getvalue().encode(),
+                             capture_output=True, env=ENV, timeout=120)
         self.assertEqual(out.returncode, 1)
-        self.assertIn("\r\n", out.stdout)
-        rows = table(out.stdout)
+        written = out.stdout.decode("utf-8")
+        self.assertTrue(all(line.endswith("\r") for line in written.split("\n")[:-1]))  # CR LF
+        rows = table(written)
         self.assertEqual([r[0] for r in rows[1:]], cells)
         errors = [dict(zip(rows[0], r))["error"] for r in rows[1:]]
         for cell, error in zip(cells, errors):
-            self.assertIn(cell, error)
+            self.assertIn(" ".join(cell.split()), error)
+
+
+class Cases(unittest.TestCase):
+    def test_beam_case_is_a_column(self):
+        # Case 6, a simple beam under a uniform load: R = wL/2, M = wL^2/8, 5wL^4/(384EI),
+        # after a row of case 1 and before a row that leaves the case at the opening one.
+        cases = ("case,txt_E,txt_I,txt_Z,Text(0),Text(1),Text(2)\r\n"
+                 "1,29000000,100,20,120,1000,30\r\n"
+                 "6,29000000,100,20,120,10,60\r\n"
+                 ",29000000,100,20,120,1000,30\r\n"
+                 "33,29000000,100,20,120,10,60\r\n")
+        out = batch("Beam_Calc", "-", stdin=cases)
+        self.assertEqual(out.returncode, 1, out.stderr)
+        rows = [dict(zip(*(table(out.stdout)[0], r))) for r in table(out.stdout)[1:]]
+        self.assertEqual([r["Text(9)"] for r in rows[:3]], ["500.000000", "600.000000", "500.000000"])
+        self.assertEqual(rows[1]["Text(13)"], "18000.000000")
+        self.assertEqual(rows[1]["Text(14)"], "0.009310")
+        self.assertEqual(rows[1]["txt_stress"], "900.000000")
+        self.assertEqual(rows[0], rows[2] | {"case": "1"})
+        self.assertIn("case", rows[3]["error"])
 
 
 class Raw(unittest.TestCase):
