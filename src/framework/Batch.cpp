@@ -89,10 +89,9 @@ void setChecked(QAbstractButton* b, bool want)
     }
 }
 
+// A person's pick of a list entry, the entry already chosen included.
 void pick(QComboBox* list, int index)
 {
-    if (list->currentIndex() == index)
-        return;
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
@@ -355,8 +354,12 @@ void CaseWindow::restoreOpening()
         if (!on && button->autoExclusive())
             setChecked(button, false);
     for (const auto& [list, index, text] : opening_.lists) {
+        if (list->currentIndex() == index && list->currentText() == text)
+            continue;
         if (index >= 0)
             pick(list, index);
+        else
+            list->setCurrentIndex(-1);
         if (list->isEditable() && list->currentText() != text)
             list->setEditText(text);
     }

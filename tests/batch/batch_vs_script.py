@@ -20,6 +20,7 @@ import sys
 PROGRAM, SOURCE, WORK = sys.argv[1:4]
 ONLY = set(sys.argv[4:])
 ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+STATS = {"rows": 0, "computed": 0}
 
 
 def run(args, stdin=None):
@@ -71,15 +72,22 @@ def choices_of(takes):
     return out
 
 
-def make_cases(cols, every_choice):
+def entries_of(c):
+    body = c["takes"].split("one of: ", 1)[1].split("; Enter calculates")[0]
+    return body.split(" | ") if body else []
+
+
+def make_cases(cols, every_choice, skip):
     """The header, three rows, and for each row the script lines that set it up."""
-    boxes = [c for c in cols if c["role"] == "input" and c["takes"].startswith("number")]
-    options = [c for c in cols if c["role"] == "input" and c["takes"].startswith("one of: ")
-               and "[" in c["takes"] and c["name"]]
-    checks = [c for c in cols if c["role"] == "input" and c["takes"] == "1 or 0"]
-    lists = [c for c in cols if c["role"] == "input" and "one of: " in c["takes"] and c not in options
-             and c["takes"].split("one of: ", 1)[1].split("; Enter")[0] != ""]
-    header = [c["name"] for c in options + checks + lists + boxes]
+    inputs = [c for c in cols if c["role"] == "input" and c["name"] not in skip]
+    boxes = [c for c in inputs if c["takes"].startswith("number")]
+    checks = [c for c in inputs if c["takes"] == "1 or 0"]
+    picks = [c for c in inputs if "one of: " in c["takes"]]
+    options = [c for c in picks if all(re.search(r" \[[^\]]*\]$", p) for p in
+                                       c["takes"].split("one of: ", 1)[1].split(" | "))]
+    lists = [c for c in picks if c not in options and entries_of(c)]
+    # A group without a name is named by its caption.
+    header = [c["name"] or c["caption"] for c in options + checks + lists + boxes]
     rows, scripts = [], []
     for r in range(3):
         row, choose, fill = [], [], []
@@ -97,13 +105,13 @@ def make_cases(cols, every_choice):
             if on:
                 choose.append(f"check {c['name']} {on}")
         for c in lists:
-            entries = c["takes"].split("one of: ", 1)[1].split("; Enter calculates")[0].split(" | ")
-            entry = entries[(1, 0, 0)[r] % len(entries)]
+            entries = entries_of(c)
+            index = (1, 0, 0)[r] % len(entries)
             if r == 2 and not every_choice:
                 row.append("")
             else:
-                row.append(entry)
-                choose.append(f"select {c['name']} {entry}")
+                row.append(f"#{index}")
+                choose.append(f"select {c['name']} #{index}")
         for i, c in enumerate(boxes):
             if r == 2 and i == 0:
                 row.append("")
@@ -116,8 +124,8 @@ def make_cases(cols, every_choice):
     return header, rows, scripts
 
 
-def compare(window, units, menu, cols, every_choice):
-    header, rows, setups = make_cases(cols, every_choice)
+def compare(window, units, opening, cols, every_choice, skip=frozenset()):
+    header, rows, setups = make_cases(cols, every_choice, skip)
     if not header:
         return [f"{window} {units}: no input column to vary"]
     named = set(header)
@@ -134,21 +142,28 @@ def compare(window, units, menu, cols, every_choice):
         return [f"{window} {units}: batch run failed ({batch.returncode}): {batch.stderr.strip()}"]
     out = list(csv.reader(io.StringIO(batch.stdout)))
     problems = []
+    STATS["rows"] += len(out) - 1
+    STATS["computed"] += sum(1 for r in out[1:] if r and r[-1] == "")
     if out[0] != header + written + ["error"]:
         return [f"{window} {units}: batch header {out[0]} is not {header + written + ['error']}"]
 
     script = [f"units {units}"]
     for setup in setups:
-        script += [f"menu {menu}", "# case"] + setup
+        script += opening + setup
         if calculate:
             script.append(f"click {calculate[0]}")
         elif entered:
             script.append(f"enter {entered[-1]}")
-        script += [f"get {n}" for n in written] + ["close"]
+        script += [f"get {n}" for n in written] + ["close"] * (len(opening) - 1)
     one_by_one = run(["--script", "-"], stdin="\n".join(script) + "\n")
+    # A list whose entries follow another choice may have none left to pick: the cases leave
+    # it out.
+    missing = re.search(r"^error: line \d+: (\S+) has no entry", one_by_one.stdout, re.M)
+    if missing and missing.group(1) not in skip:
+        return compare(window, units, opening, cols, every_choice, skip | {missing.group(1)})
     if one_by_one.returncode != 0:
         return [f"{window} {units}: script failed ({one_by_one.returncode}): {one_by_one.stdout[-400:]}"]
-    cases = one_by_one.stdout.split("opened: ")[1:]
+    cases = one_by_one.stdout.split(f"opened: {window}\n")[1:]
     if len(cases) != 3:
         return [f"{window} {units}: script opened {len(cases)} windows, not 3"]
     for r, (case, got) in enumerate(zip(cases, out[1:])):
@@ -179,20 +194,25 @@ def main():
     windows = [w for w in listed.stdout.split() if not ONLY or w in ONLY]
     assert len(windows) >= 40 or ONLY, f"only {len(windows)} calculator windows listed"
     menus = menu_commands()
+    # Windows that another window opens: that window's command, then the button.
+    opened_by = {"shape_generator": ("Section_Properties", "btn_shape_generator")}
     problems, checked = [], 0
     for window in windows:
-        if window not in menus:
+        parent, button = opened_by.get(window, (window, None))
+        if parent not in menus:
             problems.append(f"{window}: no menu command opens it")
             continue
-        menu, kind = menus[window]
+        menu, kind = menus[parent]
+        opening = [f"menu {menu}"] + ([f"click {button}"] if button else []) + ["# case"]
         for units in ("US", "SI"):
             # A window opened by a shape command starts with that command's choices: every row
             # gives its choices, so that both runs start from the same ones.
-            problems += compare(window, units, menu, columns(window, units), every_choice=kind == "Shape")
+            problems += compare(window, units, opening, columns(window, units), every_choice=kind == "Shape")
             checked += 1
     for p in problems:
         print(p)
-    print(f"{checked} window and unit pairs compared, {len(problems)} differences")
+    print(f"{checked} window and unit pairs compared, {len(problems)} differences; "
+          f"{STATS['computed']} of {STATS['rows']} rows computed without an error")
     return 1 if problems else 0
 
 
