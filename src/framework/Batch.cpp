@@ -193,9 +193,10 @@ CaseWindow::CaseWindow(const QString& name, Units units)
         return;
     }
     // Shown as a person's window is (steps that ask whether it is shown or active behave as
-    // with a person), but on no screen.
+    // with a person), but on no screen and never painted.
     window_->setAttribute(Qt::WA_DontShowOnScreen);
     window_->show();
+    window_->setUpdatesEnabled(false);  // nothing is painted: no one sees it
     window_->activateWindow();
     QApplication::setActiveWindow(window_);
     QCoreApplication::processEvents();
@@ -339,14 +340,19 @@ csv::Record CaseWindow::resultHeader(bool raw) const
     return header;
 }
 
-void CaseWindow::restoreOpening()
+void CaseWindow::restoreOpening(const csv::Record& row)
 {
     // The case settings and choices first, as they were: their steps may rewrite boxes, which
     // follow.
     const auto& settings = window_->caseSettings();
-    for (qsizetype i = 0; i < opening_.settings.size(); ++i)
-        if (settings[static_cast<std::size_t>(i)].value() != opening_.settings[i])
+    for (qsizetype i = 0; i < opening_.settings.size(); ++i) {
+        const bool given = std::any_of(columns_.begin(), columns_.end(), [&](const Column& col) {
+            const auto at = static_cast<std::size_t>(&col - columns_.data());
+            return col.control && col.control->setting == i && at < row.size() && !row[at].empty();
+        });
+        if (!given && settings[static_cast<std::size_t>(i)].value() != opening_.settings[i])
             settings[static_cast<std::size_t>(i)].apply(opening_.settings[i]);
+    }
     for (const auto& [button, on] : opening_.checks)
         if (on || !button->autoExclusive())
             setChecked(button, on);
@@ -457,8 +463,8 @@ bool CaseWindow::choose(const Control& c, const QString& cell, bool apply, QStri
 
 csv::Record CaseWindow::compute(const csv::Record& row, bool raw)
 {
-    restoreOpening();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    restoreOpening(row);
+    QCoreApplication::sendPostedEvents();
     messages_.clear();
     QStringList errors;
     for (std::size_t i = 0; i < columns_.size() && i < row.size(); ++i) {
@@ -481,7 +487,7 @@ csv::Record CaseWindow::compute(const csv::Record& row, bool raw)
         }
         if (errors.isEmpty())
             window_->calculateCase(entered_);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents();
         errors << messages_;
         if (errors.isEmpty()) {
             bool anyResult = false, anyValue = false;

@@ -100,7 +100,9 @@ private:
 
     void survey();
     const Control* find(const QString& column) const;
-    void restoreOpening();
+    // Returns the inputs to their opening state; a case setting that the row gives is left
+    // for the row to set (its own step takes the window from any case to it).
+    void restoreOpening(const csv::Record& row);
     // Puts a cell's choice in a control; false with the reason when it names no choice.
     bool choose(const Control& c, const QString& cell, bool apply, QString* why);
 
