@@ -585,9 +585,8 @@ QStringList CaseWindow::describe() const
         }
         }
     }
-    for (QPushButton* b : window_->findChildren<QPushButton*>())
-        if (b->property("vantrelRole").toString() == QLatin1String("Calculate"))
-            line("calculate", b->objectName(), displayed(b->text()), QStringLiteral("clicked for each row"), QString());
+    if (const QPushButton* b = window_->calculateButton())
+        line("calculate", b->objectName(), displayed(b->text()), QStringLiteral("clicked for each row"), QString());
     return lines;
 }
 

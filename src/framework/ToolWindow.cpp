@@ -683,14 +683,28 @@ bool ToolWindow::entersStep(const QObject* control) const
     return it != enterSteps_.end() && it->second.form != EnterForm::TabOnly && it->second.step;
 }
 
+QPushButton* ToolWindow::calculateButton() const
+{
+    const auto buttons = findChildren<QPushButton*>();
+    const auto usable = [this](const QPushButton* b) { return b->isVisibleTo(this) && b->isEnabled(); };
+    for (QPushButton* b : buttons)
+        if (b->property("vantrelRole").toString() == QLatin1String("Calculate") && usable(b))
+            return b;
+    for (QPushButton* b : buttons) {
+        const QString caption = QString::fromStdString(mnemonics::Displayed(b->text().toStdString())).simplified();
+        if ((caption.compare(QLatin1String("Calculate"), Qt::CaseInsensitive) == 0
+             || caption.compare(QLatin1String("Solve"), Qt::CaseInsensitive) == 0)
+            && usable(b))
+            return b;
+    }
+    return nullptr;
+}
+
 void ToolWindow::calculateCase(QWidget* entered)
 {
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        if (b->property("vantrelRole").toString() == QLatin1String("Calculate") && b->isVisibleTo(this)
-            && b->isEnabled()) {
-            b->click();
-            return;
-        }
+    if (QPushButton* b = calculateButton()) {
+        b->click();
+        return;
     }
     if (entered && entersStep(entered)) {
         entered->setFocus(Qt::OtherFocusReason);

@@ -204,11 +204,14 @@ public:
 
     // ---- a case computed without a person (batch runs) ----------------------------------
     // Runs the window's calculation on the inputs as they stand, as a person starts it: a
-    // click on the window's Calculate button where it has one shown and enabled, else Enter
-    // in `entered` (the last input the case gave in which Enter runs a step; nullptr: none).
-    // A window that computes as its boxes change has computed already.  A window whose
-    // calculation starts otherwise overrides this.
+    // click on its calculate button where it has one, else Enter in `entered` (the last input
+    // the case gave in which Enter runs a step; nullptr: none).  A window that computes as its
+    // boxes change has computed already.  A window whose calculation starts otherwise
+    // overrides this.
     virtual void calculateCase(QWidget* entered);
+    // The button that calculates, shown and enabled: the standard Calculate button, else a
+    // push button captioned Calculate or Solve; nullptr when there is none.
+    QPushButton* calculateButton() const;
     // True when Enter in the control runs a step of the window (more than moving on).
     bool entersStep(const QObject* control) const;
     // A setting of the case that no control of the window holds (a case chosen in a window of
