@@ -12,6 +12,7 @@ std::optional<Table> Parse(std::string_view text, ParseError* error)
     int line = 1;
     int recordLine = 1;
     bool quoted = false;      // inside a quoted field
+    int quoteLine = 0;        // the line where it began
     bool wasQuoted = false;   // the field just read was quoted (only a separator may follow)
     bool any = false;         // the record has begun
     const auto fail = [&](std::string what) -> std::optional<Table> {
@@ -63,14 +64,17 @@ std::optional<Table> Parse(std::string_view text, ParseError* error)
             if (!field.empty())
                 return fail("a quote inside a field that does not begin with one");
             quoted = true;
+            quoteLine = line;
             any = true;
         } else {
             field += c;
             any = true;
         }
     }
-    if (quoted)
+    if (quoted) {
+        line = quoteLine;
         return fail("a quoted field is not closed");
+    }
     if (any || !field.empty())
         endRecord();
     return table;

@@ -24,7 +24,7 @@ struct ParseError {
 
 // Reads every record.  Line breaks may be CR LF, LF or CR; a line break inside quotes belongs
 // to the field.  A blank line at the end of the text is no record.  Fails on a quote left open
-// or text after a closing quote.
+// or text after a closing quote (the line where the quote opened, or of the text after it).
 std::optional<Table> Parse(std::string_view text, ParseError* error = nullptr);
 
 // One field as it is written: quoted where it holds a comma, quote, CR or LF, or leading or

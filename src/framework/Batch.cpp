@@ -200,6 +200,8 @@ CaseWindow::CaseWindow(const QString& name, Units units)
     window_->activateWindow();
     QApplication::setActiveWindow(window_);
     QCoreApplication::processEvents();
+    openingMessages_ = messages_;
+    messages_.clear();
     survey();
     const bool takesInput = std::any_of(controls_.begin(), controls_.end(), [](const Control& c) {
         return c.kind != Kind::Box || !static_cast<QLineEdit*>(c.widget)->isReadOnly();
@@ -540,12 +542,12 @@ QStringList CaseWindow::describe() const
             for (const auto& [b, text] : opening_.texts)
                 if (b == box)
                     opening = text;
+            const QString takes = box->property("vantrelTakesText").toBool() ? QStringLiteral("text") : QStringLiteral("number");
             if (box->isReadOnly())
                 line("result", c.name, c.caption, QString(), opening);
             else
                 line("input", c.name, c.caption,
-                     window_->entersStep(box) ? QStringLiteral("number; Enter calculates") : QStringLiteral("number"),
-                     opening);
+                     window_->entersStep(box) ? takes + QStringLiteral("; Enter calculates") : takes, opening);
             break;
         }
         case Kind::Options: {
@@ -634,6 +636,8 @@ int run(const Request& request)
     CaseWindow window(request.window, request.units);
     if (!window.refusal().isEmpty())
         return fail(window.refusal());
+    for (const QString& message : window.openingMessages())
+        writeOut(stderr, QStringLiteral("vantrel: %1 as it opened: %2\n").arg(request.window, message));
     if (request.columns) {
         writeOut(stdout, QStringLiteral("role\tname\tcaption\ttakes\topens with\n") + window.describe().join(QLatin1Char('\n'))
                              + QLatin1Char('\n'));

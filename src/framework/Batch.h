@@ -7,6 +7,9 @@
 //
 // The window is opened once, unseen; before each row its inputs return to their state as
 // opened, so that rows do not depend on one another.  docs/BATCH.md states the rules.
+//
+// A box's cell must read as a number, unless the box carries the property
+// "vantrelTakesText" (a fraction such as 1-3/8, which the window reads itself).
 #pragma once
 
 #include "core/csv.h"
@@ -59,6 +62,8 @@ public:
 
     // Why the window cannot compute cases (unknown, not a calculator); empty when it can.
     QString refusal() const { return refusal_; }
+    // The messages the window raised as it opened (a data file it could not read).
+    QStringList openingMessages() const { return openingMessages_; }
 
     // Binds the columns of a table's first row to the window's controls.  False, with the
     // reason (the column and the valid names), when a column names no input control.
@@ -115,6 +120,7 @@ private:
     std::vector<Column> columns_;
     Opening opening_;
     QStringList messages_;
+    QStringList openingMessages_;
 };
 
 }  // namespace batch

@@ -144,6 +144,12 @@ class Cases(unittest.TestCase):
         self.assertIn("case", rows[3]["error"])
 
 
+    def test_box_that_takes_text_takes_its_cell_as_it_stands(self):
+        out = batch("DecFract", "-", stdin="FRACTION\r\n1-3/8\r\n")
+        self.assertEqual(out.returncode, 0, out.stdout + out.stderr)
+        self.assertEqual(float(dict(zip(*table(out.stdout)))["dec"]), 1.375)
+
+
 class Raw(unittest.TestCase):
     def test_raw_columns_hold_the_value_before_display_rounding(self):
         out = batch("HP_TORQUE", "-", "--raw", stdin="TORQUE,RPM\r\n1200,1750\r\n1000,1\r\n")

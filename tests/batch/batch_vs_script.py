@@ -80,7 +80,7 @@ def entries_of(c):
 def make_cases(cols, every_choice, skip):
     """The header, three rows, and for each row the script lines that set it up."""
     inputs = [c for c in cols if c["role"] == "input" and c["name"] not in skip]
-    boxes = [c for c in inputs if c["takes"].startswith("number")]
+    boxes = [c for c in inputs if c["takes"].startswith(("number", "text"))]
     checks = [c for c in inputs if c["takes"] == "1 or 0"]
     picks = [c for c in inputs if "one of: " in c["takes"]]
     options = [c for c in picks if all(re.search(r" \[[^\]]*\]$", p) for p in
@@ -130,7 +130,7 @@ def compare(window, units, opening, cols, every_choice, skip=frozenset()):
         return [f"{window} {units}: no input column to vary"]
     named = set(header)
     written = [c["name"] for c in cols if c["role"] in ("input", "result") and c["name"] not in named
-               and (c["role"] == "result" or c["takes"].startswith("number"))]
+               and (c["role"] == "result" or c["takes"].startswith(("number", "text")))]
     results = [c["name"] for c in cols if c["role"] == "result"]
     calculate = [c["name"] for c in cols if c["role"] == "calculate"]
     entered = [n for n in header if any(c["name"] == n and "Enter calculates" in c["takes"] for c in cols)]
