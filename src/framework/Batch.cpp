@@ -650,12 +650,13 @@ int run(const Request& request)
     if (!opened)
         return fail(QStringLiteral("cannot read %1: %2").arg(request.input, in.errorString()));
     const QByteArray text = in.readAll();
+    const QString source = request.input == QLatin1String("-") ? QStringLiteral("standard input") : request.input;
     csv::ParseError parseError{};
     auto table = csv::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())), &parseError);
     if (!table)
-        return fail(QStringLiteral("%1, line %2: %3").arg(request.input).arg(parseError.line).arg(fromStd(parseError.what)));
+        return fail(QStringLiteral("%1, line %2: %3").arg(source).arg(parseError.line).arg(fromStd(parseError.what)));
     if (table->records.empty())
-        return fail(QStringLiteral("%1 is empty: its first line names the columns").arg(request.input));
+        return fail(QStringLiteral("%1 is empty: its first line names the columns").arg(source));
     const csv::Record header = table->records.front();
     QString bindError;
     if (!window.bind(header, &bindError))
