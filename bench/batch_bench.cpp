@@ -34,9 +34,9 @@ void Run(benchmark::State& state, const char* window, const Record& header, cons
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * rows.size()));
-    // Microseconds per row: the time over the rows, by the rate counter inverted.
-    state.counters["us_per_row"] = benchmark::Counter(static_cast<double>(state.iterations() * rows.size()) / 1e6,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The time of a row: the rate of rows inverted, shown with its unit prefix (45.6u = 45.6 us).
+    state.counters["time_per_row"] = benchmark::Counter(static_cast<double>(state.iterations() * rows.size()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["failed_rows"] = static_cast<double>(failed);
 }
 
