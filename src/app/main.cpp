@@ -1,5 +1,6 @@
 // Vantrel: a desktop engineering handbook.
 #include "automation/ScriptRunner.h"
+#include "framework/Batch.h"
 #include "framework/AppIcon.h"
 #include "framework/AppState.h"
 #include "printing/PageSetup.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
@@ -47,10 +49,45 @@ bool readScript(const char* path, QStringList& lines)
     return true;
 }
 
+// A batch run: one calculator window, unseen, computing a table of cases.
+int runBatch(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const auto request = vantrel::batch::parseArguments(arguments, &error);
+    if (!request) {
+        std::fprintf(stderr, "vantrel: %s\n%s", qPrintable(error), qPrintable(vantrel::batch::usage()));
+        return 2;
+    }
+    // Nothing is shown: no screen is needed, and the screenless platform's notes on what it
+    // cannot do are no news on standard error, which carries the run's own messages.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtDebugMsg || text.startsWith(QLatin1String("This plugin does not support"))
+            || text.startsWith(QLatin1String("QStandardPaths:")))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    // A settings store of its own, thrown away at the end: a run changes no setting.
+    QTemporaryDir scratch;
+    vantrel::app().useSettingsFile(scratch.filePath(QStringLiteral("batch.ini")));
+    vantrel::app().scriptMode = true;
+    vantrel::registerToolWindows();
+    return vantrel::batch::run(*request);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--batch") == 0)
+            return runBatch(argc, argv);
     const Options options = parseOptions(argc, argv);
     if (options.script && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

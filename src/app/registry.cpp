@@ -76,8 +76,8 @@ void registerToolWindows()
     using windows::make;
     const windows::Registration rows[] = {
         // Table viewers: the file and the topic come from the table command.
-        {"DISPLAY", 0, [](const OpenArgs& a) { return TableViewer::create(a, false); }},
-        {"DISPLAY2", 0, [](const OpenArgs& a) { return TableViewer::create(a, true); }},
+        {"DISPLAY", 0, [](const OpenArgs& a) { return TableViewer::create(a, false); }, true},
+        {"DISPLAY2", 0, [](const OpenArgs& a) { return TableViewer::create(a, true); }, true},
         // Data browsers.
         entry<ScrewThreadsWindow>(),
         entry<PeriodicChartWindow>(),
@@ -86,9 +86,9 @@ void registerToolWindows()
         entry<PipeDataWindow>(),
         entry<Sched40Window>(),
         // Structural shapes: the section, caption and material come from the shape command.
-        {"SteelAng", kShapesTopic, make<SteelAngWindow>()},
-        {"Wbeams", kShapesTopic, makeBeamWindow},
-        {"stl_chan", kShapesTopic, makeChannelWindow},
+        {"SteelAng", kShapesTopic, make<SteelAngWindow>(), true},
+        {"Wbeams", kShapesTopic, makeBeamWindow, true},
+        {"stl_chan", kShapesTopic, makeChannelWindow, true},
         // Calculators.
         {"Structural_Tubing", kShapesTopic, make<TubingWindow>()},
         entry<PowerTorqueWindow>(),

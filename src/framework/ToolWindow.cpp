@@ -55,6 +55,7 @@ const char* kLastSelection = "vantrelSelection";
 const char* kUnread = "vantrelUnread";
 const char* kWarningNote = "vantrelWarningNote";
 const char* kUnitListOf = "vantrelUnitListOf";  // on a list that picks the unit of a box: the box
+const char* kFullValue = "vantrelFullValue";
 }  // namespace
 
 void styleToolWindow(QWidget* window)
@@ -99,14 +100,35 @@ float readNumber(const QLineEdit* box)
     return ToNumber(box->text().toStdString());
 }
 
+// The value behind a shown number, kept with the text it was shown as (fullValue).
+static void keepFullValue(QLineEdit* box, double value, const QString& text)
+{
+    box->setProperty(kFullValue, QVariant::fromValue(std::pair<double, QString>{value, text}));
+}
+
 void writeNumber(QLineEdit* box, double value, std::string_view pattern)
 {
-    box->setText(QString::fromStdString(FormatNumber(value, pattern)));
+    const QString text = QString::fromStdString(FormatNumber(value, pattern));
+    keepFullValue(box, value, text);
+    box->setText(text);
 }
 
 void writeGeneral(QLineEdit* box, float value)
 {
-    box->setText(QString::fromStdString(GeneralText(value)));
+    const QString text = QString::fromStdString(GeneralText(value));
+    keepFullValue(box, value, text);
+    box->setText(text);
+}
+
+std::optional<double> fullValue(const QLineEdit* box)
+{
+    const QVariant kept = box->property(kFullValue);
+    if (!kept.isValid())
+        return std::nullopt;
+    const auto [value, text] = kept.value<std::pair<double, QString>>();
+    if (text != box->text())
+        return std::nullopt;  // written since by other means, or typed
+    return value;
 }
 
 void setPrintHandler(PrintHandler handler) { printHandler() = std::move(handler); }
@@ -733,6 +755,44 @@ MsgAnswer ToolWindow::message(const QString& text, MsgIcon icon, MsgButtons butt
 }
 
 void ToolWindow::sendTab() { focusNextChild(); }
+
+// ---- a case computed without a person -------------------------------------------------------
+
+bool ToolWindow::entersStep(const QObject* control) const
+{
+    const auto it = enterSteps_.find(control);
+    return it != enterSteps_.end() && it->second.form != EnterForm::TabOnly && it->second.step;
+}
+
+QPushButton* ToolWindow::calculateButton() const
+{
+    const auto buttons = findChildren<QPushButton*>();
+    const auto usable = [this](const QPushButton* b) { return b->isVisibleTo(this) && b->isEnabled(); };
+    for (QPushButton* b : buttons)
+        if (b->property("vantrelRole").toString() == QLatin1String("Calculate") && usable(b))
+            return b;
+    for (QPushButton* b : buttons) {
+        const QString caption = QString::fromStdString(mnemonics::Displayed(b->text().toStdString())).simplified();
+        if ((caption.compare(QLatin1String("Calculate"), Qt::CaseInsensitive) == 0
+             || caption.compare(QLatin1String("Solve"), Qt::CaseInsensitive) == 0)
+            && usable(b))
+            return b;
+    }
+    return nullptr;
+}
+
+void ToolWindow::calculateCase(QWidget* entered)
+{
+    if (QPushButton* b = calculateButton()) {
+        b->click();
+        return;
+    }
+    if (entered && entersStep(entered)) {
+        entered->setFocus(Qt::OtherFocusReason);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(entered, &press);
+    }
+}
 
 // What Enter does where a step is bound: the step in its form, the key itself consumed.
 void ToolWindow::runEnterStep(QObject* watched)

@@ -59,6 +59,9 @@ QString literalCaption(const char* caption);
 float readNumber(const QLineEdit* box);
 void writeNumber(QLineEdit* box, double value, std::string_view pattern);
 void writeGeneral(QLineEdit* box, float value);
+// The value a number box shows, before the display rounded it: nothing when its text was not
+// written by writeNumber or writeGeneral (typed, or written as text).
+std::optional<double> fullValue(const QLineEdit* box);
 
 // The handler that prints a window; installed by the printing module.  While none is
 // installed, Print buttons are disabled.
@@ -219,6 +222,34 @@ public:
 
     // Moves the focus on as the Tab key does.
     void sendTab();
+
+    // ---- a case computed without a person (batch runs) ----------------------------------
+    // Runs the window's calculation on the inputs as they stand, as a person starts it: a
+    // click on its calculate button where it has one, else Enter in `entered` (the last input
+    // the case gave in which Enter runs a step; nullptr: none).  A window that computes as its
+    // boxes change has computed already.  A window whose calculation starts otherwise
+    // overrides this.
+    virtual void calculateCase(QWidget* entered);
+    // The button that calculates, shown and enabled: the standard Calculate button, else a
+    // push button captioned Calculate or Solve; nullptr when there is none.
+    QPushButton* calculateButton() const;
+    // True when Enter in the control runs a step of the window (more than moving on).
+    bool entersStep(const QObject* control) const;
+    // A setting of the case that no control of the window holds (a case chosen in a window of
+    // its own): a batch column of that name or caption sets it; apply refuses a text it does
+    // not take, and value gives the setting as it stands (the batch restores it before a row).
+    struct CaseSetting {
+        QString name;
+        QString caption;
+        QString takes;  // what a cell may hold, in words
+        std::function<QString()> value;
+        std::function<bool(const QString&)> apply;
+    };
+    void addCaseSetting(CaseSetting setting) { caseSettings_.push_back(std::move(setting)); }
+    const std::vector<CaseSetting>& caseSettings() const { return caseSettings_; }
+
+private:
+    std::vector<CaseSetting> caseSettings_;
 
 signals:
     void calculateRequested();

@@ -54,6 +54,12 @@ void add(Registration row) { registrations().insert(QString::fromLatin1(row.name
 
 bool has(const QString& name) { return registrations().contains(name); }
 
+bool byCommand(const QString& name)
+{
+    const auto it = registrations().constFind(name);
+    return it != registrations().constEnd() && it->byCommand;
+}
+
 QStringList names()
 {
     QStringList list = registrations().keys();
@@ -95,6 +101,16 @@ QWidget* open(const QString& name, OpenArgs args)
     w->raise();
     w->activateWindow();
     return activated(w);
+}
+
+QWidget* create(const QString& name, OpenArgs args)
+{
+    const auto it = registrations().constFind(name);
+    if (it == registrations().constEnd())
+        return nullptr;
+    if (args.helpTopic == 0)
+        args.helpTopic = it->helpTopic;
+    return it->make(args);
 }
 
 QWidget* openInUnitsInForce(const QString& name)

@@ -38,6 +38,9 @@ struct Registration {
     const char* name;  // the window's object name
     int helpTopic;     // its help topic; 0 where the opening command gives it
     Factory make;      // builds the window (nullptr: it could not open; it has said why)
+    // The window shows what its opening command hands it (a table file, a shape section) and
+    // means nothing opened by its name alone.
+    bool byCommand = false;
 };
 
 // A factory for a window class whose constructor takes the OpenArgs.
@@ -57,6 +60,8 @@ Registration entry()
 
 void add(Registration row);
 bool has(const QString& name);
+// True for a window that shows what its opening command hands it (Registration::byCommand).
+bool byCommand(const QString& name);
 // Every window name in the catalogue, sorted.
 QStringList names();
 // The open window of that name, or nullptr.
@@ -66,6 +71,10 @@ QWidget* find(const QString& name);
 // left them unset.
 QWidget* open(const QString& name, OpenArgs args);
 QWidget* open(const QString& name);
+// Makes a window of the catalogue, in the unit system the arguments give, without showing it
+// or making it the current window (a window that computes cases unseen).  nullptr for an
+// unknown name or a window that could not open.
+QWidget* create(const QString& name, OpenArgs args);
 // A menu command's opening: as open(), but a tool window open in the other unit system than
 // the one in force is opened anew in the system in force, its inputs converted by their rows.
 // When an input cannot be carried (a box in the window's own units), the window stays as it is

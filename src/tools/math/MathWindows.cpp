@@ -76,6 +76,7 @@ DecFractWindow::DecFractWindow(const OpenArgs& args)
 
     onEnter("dec", [this] { decimalEntered(); });
     onEnter("FRACTION", [this] { fractionEntered(); });
+    box("FRACTION")->setProperty("vantrelTakesText", true);  // a fraction such as 1-3/8: a batch cell as it stands
     onEnter("METRIC", [this] { metricEntered(); });
     // Steps of 0.1 in, 1/64 in and 1 mm.
     connect(ups[0], &UpDown::upClicked, this, [this] { stepDecimal(0.1); });

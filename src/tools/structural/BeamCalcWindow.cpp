@@ -130,6 +130,26 @@ BeamCalcWindow::BeamCalcWindow(const OpenArgs& args)
     connect(this, &ToolWindow::calculateRequested, this, &BeamCalcWindow::calculate);
     connect(select, &QPushButton::clicked, this, &BeamCalcWindow::selectCase);
     connect(diagrams, &QPushButton::clicked, this, &BeamCalcWindow::showDiagrams);
+    // The case, chosen in the selector by a person, is a column of its own in a batch run: a
+    // new case starts with its boxes empty, as from the selector.
+    addCaseSetting({.name = QStringLiteral("case"),
+                    .caption = QStringLiteral("Beam Case"),
+                    .takes = QStringLiteral("a case number, 1 to %1").arg(beamcases::kCaseCount),
+                    .value = [this] { return QString::number(caseNumber_); },
+                    .apply = [this](const QString& text) {
+                        bool ok = false;
+                        const int n = text.trimmed().toInt(&ok);
+                        if (!ok || !beamcases::Case(n))
+                            return false;
+                        if (n != caseNumber_) {
+                            for (int i = 1; i < kSlotCount; ++i)
+                                box(kText[i])->clear();
+                            box("txt_stress")->clear();
+                            caseNumber_ = n;
+                            caseChosen();
+                        }
+                        return true;
+                    }});
 
     drawFigure();
     setUpCase();
