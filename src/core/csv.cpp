@@ -21,6 +21,7 @@ std::optional<Table> Parse(std::string_view text, ParseError* error)
         return std::nullopt;
     };
     const auto endRecord = [&] {
+        table.blank.push_back(record.empty() && field.empty() && !wasQuoted && !any);
         record.push_back(std::move(field));
         field.clear();
         table.records.push_back(std::move(record));

@@ -15,6 +15,7 @@ using Record = std::vector<std::string>;
 struct Table {
     std::vector<Record> records;
     std::vector<int> lines;  // the line of the file where each record starts, from 1
+    std::vector<bool> blank; // the record's line holds nothing at all (not even "")
 };
 
 struct ParseError {

@@ -683,8 +683,8 @@ int run(const Request& request)
     const std::size_t rows = table->records.size() - 1;
     for (std::size_t r = 1; r < table->records.size(); ++r) {
         csv::Record row = table->records[r];
-        if (row.size() == 1 && row.front().empty())
-            continue;  // a blank line
+        if (table->blank[r])
+            continue;  // a blank line (a line of "" is a record of one empty field)
         csv::Record out;
         if (row.size() == header.size()) {
             out = window.compute(row, request.raw);

@@ -166,5 +166,38 @@ class Raw(unittest.TestCase):
             self.assertEqual("%.2f" % float(raw), hp)
 
 
+class Hostile(unittest.TestCase):
+    """Every batch window, in both unit systems, takes rows of hostile numbers in every input box:
+    the run ends (no crash, no hang), every row is written, and no value reads nan or inf."""
+
+    HOSTILE = ["", "-", ".", "1e39", "-1", "0", "abc", "1e-45", "-3.4e38", "9" * 400]
+
+    def test_every_window_takes_hostile_rows(self):
+        windows = batch("--list").stdout.split()
+        self.assertGreater(len(windows), 40)
+        for window in windows:
+            for units in ("US", "SI"):
+                listing = batch(window, "--columns", "--units", units)
+                self.assertEqual(listing.returncode, 0, f"{window}: {listing.stderr}")
+                boxes = [line.split("\t")[1] for line in listing.stdout.splitlines()[1:]
+                         if line.startswith("input\t") and line.split("\t")[3].startswith("number")]
+                if not boxes:
+                    continue
+                buffer = io.StringIO()
+                writer = csv.writer(buffer, lineterminator="\r\n")
+                writer.writerow(boxes)
+                for value in self.HOSTILE:
+                    writer.writerow([value] * len(boxes))
+                out = batch(window, "-", "--units", units, stdin=buffer.getvalue())
+                self.assertIn(out.returncode, (0, 1), f"{window} {units}: {out.stderr[-400:]}")
+                rows = table(out.stdout)
+                self.assertEqual(len(rows), len(self.HOSTILE) + 1, f"{window} {units}")
+                for row in rows[1:]:
+                    for cell in row:
+                        low = cell.lower()
+                        self.assertFalse("nan" in low.split() or "inf" in low.split() or low in ("nan", "inf", "-inf"),
+                                         f"{window} {units}: {row}")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -38,6 +38,16 @@ TEST(Csv, ReadsRecords)
     }
 }
 
+// A line that holds nothing is blank; a line of "" is a record of one empty field (a one-column
+// table's empty cell), which a batch run must not skip as a blank line.
+TEST(Csv, BlankLinesAreToldFromAnEmptyQuotedField)
+{
+    const auto table = Parse("h\n\n\"\"\n,\nx\n");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->records, (std::vector<Record>{{"h"}, {""}, {""}, {"", ""}, {"x"}}));
+    EXPECT_EQ(table->blank, (std::vector<bool>{false, true, false, false, false}));
+}
+
 TEST(Csv, RecordsKnowTheirLine)
 {
     const auto table = Parse("h\n\"a\nb\"\nc\n");
