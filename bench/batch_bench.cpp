@@ -4,6 +4,7 @@
 // its calculation and the updates of the window's boxes, with the return to the opening state
 // that keeps rows independent.
 #include "app/registry.h"
+#include "bench_support.h"
 #include "core/beamcases.h"
 #include "framework/AppState.h"
 #include "framework/Batch.h"
@@ -81,12 +82,9 @@ BENCHMARK_CAPTURE(OpenForCases, Beam_Calc, "Beam_Calc")->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantrel::bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    vantrel::app().scriptMode = true;
-    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
-    vantrel::app().setDataPath(vantrel::app().programPath());
-    vantrel::registerToolWindows();
+    vantrel::bench::setUpProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

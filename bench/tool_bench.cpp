@@ -1,6 +1,7 @@
 // Opening every registered window, the Power and Torque window computing as a person would,
 // and a large table in the viewer.
 #include "app/registry.h"
+#include "bench_support.h"
 #include "core/sections.h"
 #include "core/vbelt.h"
 #include "framework/AppState.h"
@@ -223,12 +224,9 @@ void OpenWindow(benchmark::State& state, const QString& name, const QString& uni
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantrel::bench::useOffscreenPlatform();
     QApplication app(argc, argv);
-    vantrel::app().scriptMode = true;
-    vantrel::app().setProgramPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
-    vantrel::app().setDataPath(vantrel::app().programPath());
-    vantrel::registerToolWindows();
+    vantrel::bench::setUpProgram();
     // --first-open: each window's first opening in this process (its data files read, its
     // statics made), in each unit system, one line each; then the program ends.
     if (argc > 1 && std::strcmp(argv[1], "--first-open") == 0) {
