@@ -327,7 +327,11 @@ void BlowerWindow::drawChart(const blowers::Wheel& wheel, const blowers::Selecti
     charts::addCurve(chart, pressure, pressureColour, byUnits(tr("S.P."), tr("Pascal")), axes);
     charts::addCurve(chart, power, powerColour, byUnits(tr("HP"), tr("kW")), powerAxes);
     QLineSeries* systemCurve = charts::addCurve(chart, system, palette().color(QPalette::Mid), tr("System"), axes);
-    systemCurve->setPen(QPen(palette().color(QPalette::PlaceholderText), 1.5, Qt::DashLine));
+    // Dashed in the text colour of the chart's own background, half strength: it reads on a light
+    // and on a dark page alike without competing with the wheel's curves.
+    QColor systemColour = palette().color(QPalette::Text);
+    systemColour.setAlpha(150);
+    systemCurve->setPen(QPen(systemColour, 1.5, Qt::DashLine));
     charts::markPoint(chart, QPointF(flowUnit(q), pressureUnit(sp)), tr("Operating point"),
                       palette().color(QPalette::Text), axes);
     // The point the scroll bar reads: a vertical line at its flow, and a mark on each curve.
