@@ -473,6 +473,9 @@ std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
                          ShownValue::Kind kind = ShownValue::Kind::Input) {
         shown.push_back({caption, value, unit, kind});
     };
+    // The case the window is set to, where a window of its own chooses it (the beam case).
+    for (const CaseSetting& c : caseSettings_)
+        add(c.caption, c.shown ? c.shown() : c.value(), QString());
     for (const BoundField& f : fields_) {
         if (!f.box->isVisibleTo(this) || f.box->text().trimmed().isEmpty())
             continue;

@@ -244,6 +244,8 @@ public:
         QString takes;  // what a cell may hold, in words
         std::function<QString()> value;
         std::function<bool(const QString&)> apply;
+        // How Copy Results and the report show it (its value where this is unset).
+        std::function<QString()> shown = {};
     };
     void addCaseSetting(CaseSetting setting) { caseSettings_.push_back(std::move(setting)); }
     const std::vector<CaseSetting>& caseSettings() const { return caseSettings_; }

@@ -149,7 +149,8 @@ BeamCalcWindow::BeamCalcWindow(const OpenArgs& args)
                             caseChosen();
                         }
                         return true;
-                    }});
+                    },
+                    .shown = [this] { return QStringLiteral("%1, %2").arg(caseNumber_).arg(description_->text()); }});
 
     drawFigure();
     setUpCase();
