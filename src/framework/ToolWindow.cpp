@@ -545,6 +545,9 @@ std::vector<ToolWindow::ShownValue> ToolWindow::shownValues() const
         const auto [quantity, unit] = quantityAndUnit(caption.trimmed());
         add(quantity, list->currentText().trimmed(), unit);
     }
+    for (const auto& more : moreShown_)
+        for (ShownValue& v : more())
+            shown.push_back(std::move(v));
     for (const QLabel* note : findChildren<QLabel*>()) {
         if (note->property(kWarningNote).toBool() && note->isVisibleTo(this) && !note->text().isEmpty())
             add(tr("Note"), note->text(), QString(), ShownValue::Kind::Note);

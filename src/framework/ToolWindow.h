@@ -160,6 +160,9 @@ public:
         Kind kind = Kind::Input;
     };
     std::vector<ShownValue> shownValues() const;
+    // Values a window shows outside its boxes and lists (a grid of points, a list of results),
+    // for Copy Results and the report; they follow the boxes' values.
+    void addShownValues(std::function<std::vector<ShownValue>()> more) { moreShown_.push_back(std::move(more)); }
     // The calculation report of the window (Ctrl+R and the context menu, wherever Copy Results
     // is offered): written by the handler that the printing module installs; nothing while none
     // is installed.
@@ -252,6 +255,7 @@ public:
 
 private:
     std::vector<CaseSetting> caseSettings_;
+    std::vector<std::function<std::vector<ShownValue>()>> moreShown_;
 
 signals:
     void calculateRequested();

@@ -243,6 +243,33 @@ SectionPropertiesWindow::SectionPropertiesWindow(const OpenArgs& args)
     }
 
     grid_ = new SectionGrid(this, [this] { enterInGrid(); }, [this] { solve(); });
+    // Copy Results and the report give the outline's points (to the last one off the origin) and
+    // the list of properties, with their units.
+    addShownValues([this] {
+        std::vector<ShownValue> shown;
+        const QString length = byUnits(QStringLiteral("in"), QStringLiteral("mm"));
+        int last = 0;
+        for (int r = 1; r < grid_->tableRows(); ++r)
+            if (r <= static_cast<int>(points_.size()) && (points_[r - 1].x != 0 || points_[r - 1].y != 0))
+                last = r;
+        for (int r = 1; r <= last; ++r)
+            shown.push_back({QStringLiteral("Point %1").arg(r),
+                             grid_->cellText(r, 1).trimmed() + QStringLiteral(", ") + grid_->cellText(r, 2).trimmed(),
+                             length, ShownValue::Kind::Input});
+        for (int i = 0; i < list_->count(); ++i) {
+            const QString line = list_->item(i)->text();
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const QString name = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+            if (eq < 0 || value.isEmpty())
+                continue;
+            const QString unit = name == QLatin1String("Area")                                  ? length + QLatin1Char('2')
+                                 : name == QLatin1String("Xcg") || name == QLatin1String("Ycg") ? length
+                                 : name == QLatin1String("Theta")                               ? QStringLiteral("deg")
+                                                                                                : length + QLatin1Char('4');
+            shown.push_back({name, value, unit, ShownValue::Kind::Result});
+        }
+        return shown;
+    });
     {
         // The points follow the grid: a changed cell re-reads its row, added rows are read,
         // removed rows dropped (rows of the model are grid rows below the header row).
