@@ -141,8 +141,10 @@ TableFileResult LoadTableFile(const std::string& path) {
 
 std::string FormatTableFile(const TableData& table) {
     const auto field = [](const std::string& text) {
+        // A cell read from quotes keeps its quotes doubled, so one that starts with a quote goes
+        // back into quotes to read back the same.
         const bool needsQuotes = text.empty() || text.find(',') != std::string::npos ||
-                                 IsFieldBlank(text.front()) || IsFieldBlank(text.back());
+                                 IsFieldBlank(text.front()) || IsFieldBlank(text.back()) || text.front() == '"';
         return needsQuotes ? Quoted(text) : text;
     };
     const auto numbers = [](const std::vector<int>& values) {

@@ -59,9 +59,10 @@ TableFileResult LoadTableFile(const std::string& path);
 
 // The file text of a table: CR LF line ends, the counts on one line, the widths on the next, the
 // alignment codes on the next, then one table row per line.  A cell is written in double quotes
-// when it holds a comma, starts or ends with a blank, or is empty, so that it reads back intact.
-// A cell that needs quotes cannot also hold a double quote, no cell can start with one, and no
-// text (cells, source, title) can hold a line end.
+// when it holds a comma, starts or ends with a blank or a double quote, or is empty, so that it
+// reads back intact.  The quotes a cell holds must come in pairs when it needs quotes (as in a
+// cell read from quotes, which keeps them doubled), and no text (cells, source, title) can hold
+// a line end.
 std::string FormatTableFile(const TableData& table);
 
 }  // namespace vantrel

@@ -147,6 +147,15 @@ TEST(TableFile, WriterQuotesWhatNeedsQuotesAndReadsBack)
     const TableFileResult back = ParseTableFile(text);
     ASSERT_TRUE(back.ok()) << back.error;
     EXPECT_EQ(back.table, t);
+
+    // A cell read from quotes that begin with a doubled quote (""""""a reads as the cell """")
+    // is written in quotes again and reads back the same (found by fuzzing).
+    const TableFileResult quoted = ParseTableFile("s\r\nt\r\n1,2,0,0\r\n9,9\r\n0,0\r\n\"\"\"\"\"\"a,2\r\n");
+    ASSERT_TRUE(quoted.ok()) << quoted.error;
+    EXPECT_EQ(quoted.table.cells.front(), "\"\"\"\"");
+    const TableFileResult again = ParseTableFile(FormatTableFile(quoted.table));
+    ASSERT_TRUE(again.ok()) << again.error;
+    EXPECT_EQ(again.table, quoted.table);
 }
 
 TEST(TableFile, LoadNamesAFileThatCannotBeOpened)

@@ -82,4 +82,11 @@ inline int runWindowTests(int argc, char** argv, QuietPerson* person, const QStr
     return status;
 }
 
+// The tests of windows that only need every question answered quietly.
+inline int runQuietly(int argc, char** argv)
+{
+    static QuietPerson person;
+    return runWindowTests(argc, argv, &person);
+}
+
 }  // namespace vantrel::testing

@@ -421,6 +421,5 @@ const bool registered = (vantrel::registerToolWindows(), true);
 
 int main(int argc, char** argv)
 {
-    static vantrel::testing::QuietPerson person;
-    return vantrel::testing::runWindowTests(argc, argv, &person);
+    return vantrel::testing::runQuietly(argc, argv);
 }

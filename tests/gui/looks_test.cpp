@@ -135,6 +135,5 @@ INSTANTIATE_TEST_SUITE_P(AllWindows, Looks, ::testing::ValuesIn(allWindows()), [
 
 int main(int argc, char** argv)
 {
-    static vantrel::testing::QuietPerson person;
-    return vantrel::testing::runWindowTests(argc, argv, &person);
+    return vantrel::testing::runQuietly(argc, argv);
 }

@@ -121,6 +121,5 @@ INSTANTIATE_TEST_SUITE_P(Menus, TableCommand, ::testing::ValuesIn(tableCommands(
 int main(int argc, char** argv)
 {
     vantrel::registerToolWindows();
-    static vantrel::testing::QuietPerson person;
-    return vantrel::testing::runWindowTests(argc, argv, &person);
+    return vantrel::testing::runQuietly(argc, argv);
 }
