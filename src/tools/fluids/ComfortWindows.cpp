@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <functional>
+#include <initializer_list>
 
 namespace vantrel {
 
@@ -19,6 +21,34 @@ namespace {
 std::optional<float> typedNumber(const ToolWindow* w, const char* name)
 {
     return ReadNumber(w->box(name)->text().toStdString());
+}
+
+// The two comfort windows alike: the boxes, a range note below them, Calculate, Help, Print
+// and Exit; Calculate and Enter in either input box run the calculation.  Gives the note.
+QLabel* finishComfortWindow(ToolWindow* w, Form& form, std::function<void()> calculate,
+                            std::initializer_list<const char*> inputs)
+{
+    QLabel* note = w->makeWarningNote(QStringLiteral("lbl_range_note"));
+    QPushButton* calc = w->makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    w->finish({form.grid(), note}, {calc, w->makeButton(QStringLiteral("Command4"), StdButton::Help),
+                                    w->makeButton(QStringLiteral("Command3"), StdButton::Print),
+                                    w->makeButton(QStringLiteral("Command2"), StdButton::Exit)});
+    QObject::connect(calc, &QPushButton::clicked, w, calculate);
+    for (const char* name : inputs)
+        w->onEnter(name, calculate);
+    return note;
+}
+
+// Empties the result and the note, then checks that the temperature is a number (refused
+// when not).
+bool readyToCalculate(ToolWindow* w, QLabel* note, const char* result)
+{
+    note->clear();
+    w->box(result)->clear();
+    if (typedNumber(w, "txt_temperature"))
+        return true;
+    w->refuse("txt_temperature", QStringLiteral("Type the air temperature as a number."));
+    return false;
 }
 
 }  // namespace
@@ -34,24 +64,13 @@ HeatIndexWindow::HeatIndexWindow(const OpenArgs& args)
         {.box = "txt_heatindex", .label = "lbl_Heat_Index", .us = "Heat Index Temp (F)", .si = "Heat Index Temp (C)",
          .role = Role::Result, .quantity = units::kTemperature, .usPattern = "0.##"},
     });
-    note_ = makeWarningNote(QStringLiteral("lbl_range_note"));
-    QPushButton* calc = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    finish({form.grid(), note_}, {calc, makeButton(QStringLiteral("Command4"), StdButton::Help),
-                                  makeButton(QStringLiteral("Command3"), StdButton::Print),
-                                  makeButton(QStringLiteral("Command2"), StdButton::Exit)});
-    connect(calc, &QPushButton::clicked, this, &HeatIndexWindow::calculate);
-    onEnter("txt_temperature", [this] { calculate(); });
-    onEnter("txt_humidity", [this] { calculate(); });
+    note_ = finishComfortWindow(this, form, [this] { calculate(); }, {"txt_temperature", "txt_humidity"});
 }
 
 void HeatIndexWindow::calculate()
 {
-    note_->clear();
-    box("txt_heatindex")->clear();
-    if (!typedNumber(this, "txt_temperature")) {
-        refuse("txt_temperature", QStringLiteral("Type the air temperature as a number."));
+    if (!readyToCalculate(this, note_, "txt_heatindex"))
         return;
-    }
     const std::optional<float> rh = typedNumber(this, "txt_humidity");
     if (!rh || *rh < 0 || *rh > 100) {
         refuse("txt_humidity", QStringLiteral("The relative humidity must be a number from 0 to 100 %."));
@@ -81,24 +100,13 @@ WindChillWindow::WindChillWindow(const OpenArgs& args)
         {.box = "txt_windchill", .label = "lbl_chill", .us = "Wind Chill Temp (F)", .si = "Wind Chill Temp (C)",
          .role = Role::Result, .quantity = units::kTemperature, .usPattern = "0.##"},
     });
-    note_ = makeWarningNote(QStringLiteral("lbl_range_note"));
-    QPushButton* calc = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    finish({form.grid(), note_}, {calc, makeButton(QStringLiteral("Command4"), StdButton::Help),
-                                  makeButton(QStringLiteral("Command3"), StdButton::Print),
-                                  makeButton(QStringLiteral("Command2"), StdButton::Exit)});
-    connect(calc, &QPushButton::clicked, this, &WindChillWindow::calculate);
-    onEnter("txt_temperature", [this] { calculate(); });
-    onEnter("txt_windspeed", [this] { calculate(); });
+    note_ = finishComfortWindow(this, form, [this] { calculate(); }, {"txt_temperature", "txt_windspeed"});
 }
 
 void WindChillWindow::calculate()
 {
-    note_->clear();
-    box("txt_windchill")->clear();
-    if (!typedNumber(this, "txt_temperature")) {
-        refuse("txt_temperature", QStringLiteral("Type the air temperature as a number."));
+    if (!readyToCalculate(this, note_, "txt_windchill"))
         return;
-    }
     const std::optional<float> typedWind = typedNumber(this, "txt_windspeed");
     if (!typedWind || *typedWind < 0) {
         refuse("txt_windspeed", QStringLiteral("The wind speed must be a number, zero or more."));

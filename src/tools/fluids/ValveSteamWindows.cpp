@@ -111,8 +111,8 @@ void ValveCvWindow::fluidChosen(Fluid f)
             put("txt_delta_P", QStringLiteral("34.474"));
         }
         put("txt_SG", QStringLiteral("1"));
-        put("txt_viscosity", si ? QStringLiteral("0.001") : QStringLiteral("1"));
-        put("txt_temp", si ? QStringLiteral("21") : QStringLiteral("70"));
+        put("txt_viscosity", text("1", "0.001"));
+        put("txt_temp", text("70", "21"));
         break;
     case Fluid::Gas:
         caption("txt_flow")->setText(text("Max Flow Rate (SCFM)", "Max Flow Rate (m3/h)"));
@@ -125,8 +125,8 @@ void ValveCvWindow::fluidChosen(Fluid f)
             put("txt_delta_P", general(units::PsiToKpa(10)));
         }
         put("txt_SG", QStringLiteral("1"));
-        put("txt_viscosity", si ? QStringLiteral("1.201") : QStringLiteral("0.075"));
-        put("txt_temp", si ? QStringLiteral("21") : QStringLiteral("70"));
+        put("txt_viscosity", text("0.075", "1.201"));
+        put("txt_temp", text("70", "21"));
         break;
     case Fluid::Steam:
         caption("txt_flow")->setText(text("Max Flow Rate (lbs/hr)", "Max Flow Rate (kg/hr)"));
@@ -139,7 +139,7 @@ void ValveCvWindow::fluidChosen(Fluid f)
             put("txt_delta_P", general(units::PsiToKpa(2.5)));
         }
         put("txt_SG", QStringLiteral("0"));
-        put("txt_viscosity", si ? QStringLiteral("1.672") : QStringLiteral("26.79"));
+        put("txt_viscosity", text("26.79", "1.672"));
         box("txt_temp")->clear();
         break;
     }
